@@ -1,0 +1,5 @@
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+    return quendal_app::runTessaval(argc, argv);
+}
