@@ -1,0 +1,166 @@
+// The program's file chooser: a file dialog for local files that behaves the
+// same whether the desktop offers a native dialog or Qt draws its own. The
+// chosen file comes back as a file: URL. In Qt's own dialog a name typed into
+// the name field counts as soon as it is typed (in an empty folder too),
+// Return accepts it, a name without an extension gets the one of the filter
+// shown, and a whole path typed there is taken as it is. In save mode an
+// existing file is replaced only after the user confirms.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Tessaval
+import "local_file_dialog.js" as Logic
+
+Item {
+    id: chooser
+
+    property var theme
+    property var controller: typeof appController !== "undefined" ? appController : null
+    property alias title: dialog.title
+    property alias fileMode: dialog.fileMode
+    property alias nameFilters: dialog.nameFilters
+    // The folder the dialog opens in: the one set here, then the folder of
+    // the file chosen last; empty for the desktop's default.
+    property url currentFolder
+    readonly property alias fileDialog: dialog
+    readonly property alias replaceDialog: replaceConfirm
+    readonly property bool saving: dialog.fileMode === FileDialog.SaveFile
+
+    // The chosen file; in save mode after a replacement was confirmed.
+    signal fileChosen(url fileUrl)
+
+    // The accept button of Qt's own dialog while it is open, and in save mode
+    // its name field.
+    property var _nameField: null
+    property var _acceptButton: null
+    property var _replaceStatus: null
+
+    function open() {
+        dialog.open()
+        // Set once shown: Qt's own dialog starts again from its own folder.
+        if (String(currentFolder).length > 0)
+            dialog.currentFolder = currentFolder
+    }
+
+    function close() {
+        dialog.close()
+        replaceConfirm.close()
+    }
+
+    function _status(location) {
+        if (!controller || typeof controller.localFileStatus !== "function")
+            return null
+        return controller.localFileStatus(location)
+    }
+
+    // Finds Qt's own dialog in the window's overlay (no native dialog shown):
+    // its accept button, and in save mode its name field.
+    function _attach() {
+        _nameField = null
+        _acceptButton = null
+        if (!dialog.visible)
+            return
+        const list = Logic.findItem(chooser.Overlay.overlay, function (item) {
+            return item.objectName === "fileDialogListView" && item.visible
+        })
+        const box = list ? Logic.findItem(list.parent, function (item) {
+            return typeof item.standardButton === "function"
+        }) : null
+        const button = box ? box.standardButton(DialogButtonBox.Open) : null
+        if (!button)
+            return
+        _acceptButton = button
+        if (!saving)
+            return
+        button.text = qsTr("Save")
+        _nameField = Logic.findItem(list.parent, function (item) {
+            return item.objectName === "fileNameTextField"
+        })
+        _refreshAccept()
+    }
+
+    // A typed name can be saved under, whatever the list shows.
+    function _refreshAccept() {
+        if (dialog.visible && _acceptButton && _nameField && _nameField.text.trim().length > 0)
+            _acceptButton.enabled = true
+    }
+
+    function _acceptTyped() {
+        if (dialog.visible && _acceptButton && _acceptButton.enabled)
+            _acceptButton.clicked()
+    }
+
+    function _chosen(status) {
+        currentFolder = status.folderUrl
+        chooser.fileChosen(status.url)
+    }
+
+    function _choose() {
+        let location = dialog.selectedFile
+        if (saving && _nameField) {
+            const folder = _status(dialog.currentFolder)
+            const typed = Logic.typedPath(folder ? folder.path : "", _nameField.text,
+                                          dialog.nameFilters[dialog.selectedNameFilter.index])
+            if (typed.length > 0)
+                location = typed
+        }
+        const status = _status(location)
+        if (!status || !status.ok) {
+            chooser.fileChosen(location)  // the owner reports what it cannot use
+            return
+        }
+        if (saving && status.isDir) {
+            currentFolder = status.url
+            open()
+            return
+        }
+        if (saving && status.exists) {
+            _replaceStatus = status
+            replaceConfirm.itemName = status.name
+            replaceConfirm.open()
+            return
+        }
+        _chosen(status)
+    }
+
+    FileDialog {
+        id: dialog
+        objectName: chooser.objectName.length > 0 ? chooser.objectName + "FileDialog" : ""
+        // The confirmation is the chooser's own, for every kind of dialog.
+        options: FileDialog.DontConfirmOverwrite
+        onVisibleChanged: {
+            if (visible) {
+                Qt.callLater(chooser._attach)
+            } else {
+                chooser._acceptButton = null
+                Qt.callLater(function () { chooser._nameField = null })
+            }
+        }
+        onSelectedFileChanged: Qt.callLater(chooser._refreshAccept)
+        onCurrentFolderChanged: Qt.callLater(chooser._refreshAccept)
+        onAccepted: chooser._choose()
+    }
+
+    Connections {
+        target: chooser._nameField
+        ignoreUnknownSignals: true
+        function onTextChanged() {
+            chooser._refreshAccept()
+        }
+        function onAccepted() {
+            Qt.callLater(chooser._acceptTyped)
+        }
+    }
+
+    SetupConfirmDialog {
+        id: replaceConfirm
+        objectName: "replaceFileDialog"
+        theme: chooser.theme
+        width: 400
+        title: qsTr("Replace file")
+        question: qsTr("A file with this name already exists. Do you want to replace it?")
+        note: qsTr("Its current contents will be lost.")
+        confirmText: qsTr("Replace")
+        onConfirmed: chooser._chosen(chooser._replaceStatus)
+    }
+}
