@@ -38,13 +38,22 @@ Item {
     // leaves room for every line.
     implicitHeight: showLabels ? Math.max(40, 24 + labels.implicitHeight) : 24
 
-    // The drawn segments (x, width, radius, rounded ends), for the canvas
-    // and for the share written inside each.
-    readonly property var _shares: Logic.shares(actions)
-    readonly property var _segments: Logic.segmentLayout(_shares, barRect.width, barRect.height,
-                                                         theme ? theme.radiusSm : 8)
-
-    onActionsChanged: canvas.requestPaint()
+    // The segments as last drawn (x, width, radius, rounded ends, colour and
+    // share): drawn again when the list is replaced or the bar's size
+    // changes, not at a change of theme. Items rather than a canvas: a
+    // painted canvas reaches the screen only one frame after it is painted.
+    property var _painted: []
+    function _paint() {
+        const shares = Logic.shares(actions)
+        const segs = Logic.segmentLayout(shares, barRect.width, barRect.height, theme ? theme.radiusSm : 8)
+        for (const s of segs) {
+            s.color = Logic.segmentColor(theme, actions[s.index])
+            s.share = shares[s.index]
+        }
+        _painted = segs
+    }
+    onActionsChanged: _paint()
+    Component.onCompleted: _paint()
 
     Column {
         anchors.fill: parent
@@ -57,47 +66,47 @@ Item {
             height: bar.showLabels ? 20 : bar.height
             radius: bar.theme ? bar.theme.radiusSm : 8
             color: bar.theme ? bar.theme.surface2 : "#21262D"
+            onWidthChanged: bar._paint()
+            onHeightChanged: bar._paint()
 
-            Canvas {
-                id: canvas
-                objectName: "segments"
-                anchors.fill: parent
-                antialiasing: true
-                onWidthChanged: requestPaint()
-                onHeightChanged: requestPaint()
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.clearRect(0, 0, width, height)
-                    if (bar._count === 0 || width <= 0 || height <= 0)
-                        return
-                    const segs = bar._segments
-                    for (let k = 0; k < segs.length; ++k) {
-                        const s = segs[k]
-                        ctx.fillStyle = Logic.segmentColor(bar.theme, bar.actions[s.index])
-                        Logic.tracePath(ctx, s.x, 0, s.width, height, s.radius, s.roundLeft, s.roundRight)
-                        ctx.fill()
-                    }
-                }
-            }
-
-            // Each segment's share, written inside it where it fits: as text
-            // items, which are much cheaper to change than text painted on
-            // the canvas.
             Repeater {
-                model: bar._segments.length
-                delegate: Text {
+                model: bar._painted.length
+                delegate: Item {
                     required property int index
-                    readonly property var segment: bar._segments[index] || ({ index: 0, x: 0, width: 0 })
-                    objectName: "segmentShare"
-                    text: Logic.percentText(bar._shares[segment.index], segment.width)
-                    visible: text.length > 0 && implicitWidth + 8 <= segment.width
-                    x: segment.x + (segment.width - implicitWidth) / 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Qt.rgba(1, 1, 1, 0.92)
-                    font.family: "sans-serif"
-                    font.pixelSize: 10
-                    font.bold: true
+                    readonly property var segment: bar._painted[index]
+                                                   || ({ x: 0, width: 0, radius: 0, color: "transparent", share: 0 })
+                    readonly property bool _oneEndRound: segment.roundLeft !== segment.roundRight
+                    objectName: "segment"
+                    x: segment.x
+                    width: segment.width
+                    height: barRect.height
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: segment.roundLeft || segment.roundRight ? segment.radius : 0
+                        antialiasing: true
+                        color: segment.color
+                    }
+                    // Squares the corners of the end that is not rounded.
+                    Rectangle {
+                        visible: parent._oneEndRound && segment.radius > 0
+                        x: segment.roundLeft ? segment.radius : 0
+                        width: parent.width - segment.radius
+                        height: parent.height
+                        antialiasing: true
+                        color: segment.color
+                    }
+                    // The share, written inside where it fits.
+                    Text {
+                        objectName: "segmentShare"
+                        text: Logic.percentText(segment.share, segment.width)
+                        visible: text.length > 0 && implicitWidth + 8 <= segment.width
+                        x: (segment.width - implicitWidth) / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Qt.rgba(1, 1, 1, 0.92)
+                        font.family: "sans-serif"
+                        font.pixelSize: 10
+                        font.bold: true
+                    }
                 }
             }
 

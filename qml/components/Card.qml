@@ -24,6 +24,9 @@ Frame {
                                        || accentColor.b !== 0 || accentColor.a !== 0
     readonly property int _radius: theme ? theme.radiusMd : 12
     readonly property real _shadowAlpha: theme ? theme.shadowOpacity : 0.3
+    // The shadow is a shader effect, which the software renderer does not
+    // draw: there the face is drawn as it is, without a layer.
+    readonly property bool _shadowed: elevated && GraphicsInfo.api !== GraphicsInfo.Software
 
     padding: theme ? theme.spaceLg : 16
     implicitWidth: __contentImplicitWidth + leftPadding + rightPadding
@@ -54,7 +57,7 @@ Frame {
             objectName: "cardFace"
             anchors.fill: parent
             // With a shadow the face is drawn only through the effect.
-            visible: !card.elevated
+            visible: !card._shadowed
 
             Rectangle {
                 id: fill
@@ -90,7 +93,7 @@ Frame {
             objectName: "cardShadow"
             anchors.fill: face
             source: face
-            visible: card.elevated
+            visible: card._shadowed
             transparentBorder: true
             color: Qt.rgba(0, 0, 0, card._shadowAlpha)
             radius: 16

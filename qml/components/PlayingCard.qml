@@ -39,16 +39,22 @@ Item {
     scale: enableHoverScale && _hovered ? 1.05 : 1.0
     Behavior on scale { NumberAnimation { duration: 100; easing.type: Easing.OutCubic } }
 
-    DropShadow {
+    // A shader effect, made only where it is drawn: the software renderer
+    // draws none, yet would render the face into the effect's layer and
+    // draw the window once more after.
+    Loader {
         anchors.fill: face
-        source: face
-        visible: face.visible
-        transparentBorder: true
-        horizontalOffset: 0
-        verticalOffset: 2
-        radius: 8
-        samples: 17
-        color: Qt.rgba(0, 0, 0, card.theme ? card.theme.shadowOpacity * 0.5 : 0.2)
+        active: face.visible && card.GraphicsInfo.api !== GraphicsInfo.Software
+        sourceComponent: DropShadow {
+            objectName: "cardShadow"
+            source: face
+            transparentBorder: true
+            horizontalOffset: 0
+            verticalOffset: 2
+            radius: 8
+            samples: 17
+            color: Qt.rgba(0, 0, 0, card.theme ? card.theme.shadowOpacity * 0.5 : 0.2)
+        }
     }
 
     Rectangle {
@@ -136,26 +142,29 @@ Item {
         border.width: 1
         border.color: card._borderColor
 
-        Canvas {
-            id: stripes
+        // Made only for a back: a canvas painted asks for one more frame.
+        Loader {
             anchors.fill: parent
             anchors.margins: 4
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
-            onVisibleChanged: if (visible) requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.clearRect(0, 0, width, height)
-                ctx.strokeStyle = "rgba(255,255,255,0.1)"
-                ctx.lineWidth = 1
-                ctx.beginPath()
-                const starts = Logic.stripeStarts(width, height)
-                for (let k = 0; k < starts.length; ++k) {
-                    ctx.moveTo(starts[k], 0)
-                    ctx.lineTo(starts[k] + height, height)
+            active: back.visible
+            sourceComponent: Canvas {
+                objectName: "stripes"
+                onWidthChanged: requestPaint()
+                onHeightChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.clearRect(0, 0, width, height)
+                    ctx.strokeStyle = "rgba(255,255,255,0.1)"
+                    ctx.lineWidth = 1
+                    ctx.beginPath()
+                    const starts = Logic.stripeStarts(width, height)
+                    for (let k = 0; k < starts.length; ++k) {
+                        ctx.moveTo(starts[k], 0)
+                        ctx.lineTo(starts[k] + height, height)
+                    }
+                    ctx.stroke()
                 }
-                ctx.stroke()
             }
         }
     }

@@ -177,7 +177,7 @@ TestCase {
     }
 
     // (Pixels are grabbed from the bar component, whose bar sits at its top left.)
-    function test_canvasSegments() {
+    function test_segments() {
         const b = make({ showLabels: false, height: 24,
                          actions: [{ actionType: "check", frequency: 0.5 }, { actionType: "fold", frequency: 0.5 }] })
         tryVerify(function () { return near(grabImage(b).pixel(40, 12), tokens.actionCheck, 0.03) })

@@ -14,6 +14,7 @@ TestCase {
     Theme { id: tokens }
     Rectangle { anchors.fill: parent; color: "#FFFFFF" }
     Component { id: cardComponent; PlayingCard { x: 60; y: 40; theme: tokens; hoverable: false } }
+    Component { id: panelComponent; Card { x: 40; y: 40; width: 100; height: 80; theme: tokens; elevated: true } }
 
     function test_shadowUnderFaceOnly_data() {
         return [
@@ -32,5 +33,15 @@ TestCase {
         }, 2000, "pixel below the card")
         if (data.shadow)
             verify(grabImage(testCase).pixel(c.x + c.width / 2, c.y + 3).r > 0.95)
+    }
+
+    // An elevated panel keeps its face, drawn through the effect, over a shadow.
+    function test_elevatedPanelShadow() {
+        const p = createTemporaryObject(panelComponent, testCase)
+        waitForRendering(p)
+        tryVerify(function () {
+            const img = grabImage(testCase)
+            return img.pixel(90, 80 + 40 + 2).r < 0.97 && img.pixel(90, 80).r < 0.2
+        }, 2000, "shadow below, face inside")
     }
 }

@@ -57,6 +57,9 @@ Card {
             // invisible stand-in would still be animated, a frame at a time.
             currentIndex: 0
             highlightFollowsCurrentItem: false
+            // Rows out of view are not made ahead: the list would make them a few
+            // at a time after each frame, and each batch draws the window again.
+            cacheBuffer: 0
 
             delegate: GameTreeLevel {
                 width: levelList.width

@@ -155,6 +155,9 @@ Card {
                 // No highlight is drawn: its invisible stand-in would still be
                 // animated after the current row, a frame at a time.
                 highlightFollowsCurrentItem: false
+                // Rows out of view are not made ahead: the list would make them a few
+                // at a time after each frame, and each batch draws the window again.
+                cacheBuffer: 0
                 visible: card._visible.length > 0
                 model: rowSlots
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
