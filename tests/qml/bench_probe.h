@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
@@ -70,6 +71,9 @@ public:
     // Summed over the frames drawn so far: the drawing thread's processor
     // time from the synchronisation to the swap, and the end of the last.
     Q_INVOKABLE double drawCpuMs() const { return drawCpuMs_; }
+    // The part of it drawn on the GUI thread (all of it with the software
+    // renderer, none with a render thread).
+    Q_INVOKABLE double drawOnGuiCpuMs() const { return drawOnGuiCpuMs_; }
     Q_INVOKABLE double lastFrameEndMs() const { return lastFrameEndMs_; }
 
     // Runs the event loop until nothing has been drawn for `quietMs` (or
@@ -192,20 +196,35 @@ private:
     }
 
     void frameEnds() {
-        drawCpuMs_ += threadCpuMs() - frameCpuStart_;
-        if (stillBehaviors_) {
-            stillAll();
-        }
-        lastFrameEndMs_ = nowMs();
-        frameEnds_.push_back(lastFrameEndMs_);
-        ++frames_;
-        QMetaObject::invokeMethod(this, &BenchProbe::framesChanged, Qt::QueuedConnection);
+        const double drawn = threadCpuMs() - frameCpuStart_;
+        const double end = nowMs();
+        const bool onGuiThread = QThread::currentThread() == thread();
+        // A render thread draws apart: its frames are timed, but the items
+        // are left to the GUI thread, and only its own drawing is taken
+        // from the GUI thread's time.
+        QMetaObject::invokeMethod(
+            this,
+            [this, drawn, end, onGuiThread] {
+                drawCpuMs_ += drawn;
+                if (onGuiThread) {
+                    drawOnGuiCpuMs_ += drawn;
+                }
+                if (stillBehaviors_) {
+                    stillAll();
+                }
+                lastFrameEndMs_ = end;
+                frameEnds_.push_back(end);
+                ++frames_;
+                QMetaObject::invokeMethod(this, &BenchProbe::framesChanged, Qt::QueuedConnection);
+            },
+            onGuiThread ? Qt::DirectConnection : Qt::QueuedConnection);
     }
 
     QElapsedTimer clock_;
     QPointer<QQuickWindow> window_;
     int frames_ = 0;
     double frameCpuStart_ = 0.0;
+    double drawOnGuiCpuMs_ = 0.0;
     double drawCpuMs_ = 0.0;
     double lastFrameEndMs_ = 0.0;
     std::vector<double> frameEnds_;

@@ -135,6 +135,7 @@ TestCase {
         const f0 = probe.frames
         const still0 = probe.stillCpuMs()
         const draw0 = probe.drawCpuMs()
+        const guiDraw0 = probe.drawOnGuiCpuMs()
         const cpu0 = probe.threadCpuMs()
         const all0 = probe.processCpuMs()
         const t0 = probe.nowMs()
@@ -155,7 +156,7 @@ TestCase {
         const r = {
             kind: kind, label: label, node: node, first: first,
             sync: sync,
-            work: probe.threadCpuMs() - cpu0 - draw - (probe.stillCpuMs() - still0),
+            work: probe.threadCpuMs() - cpu0 - (probe.drawOnGuiCpuMs() - guiDraw0) - (probe.stillCpuMs() - still0),
             draw: draw,
             frames: probe.frames - f0,
             settled: Math.max(sync, lastFrame - t0),

@@ -110,10 +110,16 @@ Item {
     // The node's hand rows in the suits the user sees: after a chance card
     // shown in another suit of its class, every hand the page writes goes
     // through the same suit map. No row holds a card of the shown board.
-    readonly property var currentHandCombos: {
-        _epoch()
-        return Tree.shownHandRows(_loadedHandCombos, _suitDisplayMapFromOverridesUpTo(treeLevels.count), treeBoardText)
+    // Made when the rows are loaded (and when the shown board changes
+    // between loads), not at each step of a navigation, which would map the
+    // rows of the node left behind again and again.
+    property var currentHandCombos: []
+    function _showLoadedHandRows() {
+        currentHandCombos = Tree.shownHandRows(_loadedHandCombos, _suitDisplayMapFromOverridesUpTo(treeLevels.count),
+                                               treeBoardText)
     }
+    onTreeBoardTextChanged: if (!_handCombosLoading) _showLoadedHandRows()
+    onChanceCardDisplayOverrideByNodeChanged: if (!_handCombosLoading) _showLoadedHandRows()
     readonly property var currentHandBuckets: _bucketsOf(currentNodeIndex)
     readonly property var visibleHandCombos: Hands.visibleHandCombos(currentHandCombos, {
         searchText: handSearchText,
@@ -422,8 +428,8 @@ Item {
     // The model takes the new path with as few changes as possible, so that
     // the levels kept are not built again.
     function _setLevels(levels) {
-        while (treeLevels.count > levels.length)
-            treeLevels.remove(treeLevels.count - 1)
+        if (treeLevels.count > levels.length)
+            treeLevels.remove(levels.length, treeLevels.count - levels.length)
         for (let i = 0; i < levels.length; ++i) {
             const want = levels[i]
             if (i >= treeLevels.count) {
@@ -561,6 +567,7 @@ Item {
             _loadedHandCombos = []
             _loadedHandActions = []
             _handCombosLoading = false
+            _showLoadedHandRows()
             return
         }
         if (playMode)
@@ -579,6 +586,7 @@ Item {
             _loadedHandCombos = controller.nodeHandCombos(node) || []
         }
         _handCombosLoading = false
+        _showLoadedHandRows()
     }
 
     Timer {
