@@ -174,6 +174,10 @@ public:
     Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
     Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, const QString& player) const;
     Q_INVOKABLE QVariantList nodeHandBuckets(int nodeIndex) const;
+    // The user is about to go to this node (the pointer rests on the card
+    // that deals it): its action statistics and combos are computed on the
+    // background thread before anything queued, unless held already.
+    Q_INVOKABLE void computeNodeAhead(int nodeIndex) const;
     // At a node of the held solve that deals a card: {"ok": true, "classes":
     // {card text: position of the deal action it is dealt as}}, one entry per
     // card neither on the board nor dealt on the way. {"ok": false} anywhere
@@ -326,6 +330,9 @@ private:
     // Queues the decision nodes one action below the node, not yet asked
     // for, to be computed ahead: the user's next click is among them.
     void computeChildrenAhead(int nodeIndex) const;
+    // A decision node of the held solve whose statistics and combos are not
+    // held or computed already.
+    bool worthComputingAhead(int nodeIndex) const;
 
     // Per-node query caches.
     mutable QHash<int, QVariantMap> handStrategyByNode_;

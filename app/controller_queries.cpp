@@ -93,8 +93,19 @@ std::shared_ptr<const NodeStatsAndCombos> AppController::nodeStatsAndCombos(int 
     return shared;
 }
 
-void AppController::computeChildrenAhead(int nodeIndex) const {
+bool AppController::worthComputingAhead(int nodeIndex) const {
     if (!nodeRecords_ || resultsFromFile_ || nodeIndex < 0 ||
+        static_cast<std::size_t>(nodeIndex) >= nodeRecords_->size()) {
+        return false;
+    }
+    const std::size_t node = static_cast<std::size_t>(nodeIndex);
+    return nodeRecords_->text(nodeRecords_->node(node).kind) == "decision" &&
+           !statsAndCombosByNode_.contains(nodeIndex) &&
+           !(actionStatsByNode_.contains(nodeIndex) && handCombosByNode_.contains(nodeIndex));
+}
+
+void AppController::computeChildrenAhead(int nodeIndex) const {
+    if (!nodeRecords_ || nodeIndex < 0 ||
         static_cast<std::size_t>(nodeIndex) >= nodeRecords_->size()) {
         return;
     }
@@ -103,15 +114,17 @@ void AppController::computeChildrenAhead(int nodeIndex) const {
     for (std::uint32_t j = 0; j < node.action_count; ++j) {
         const std::size_t child =
             nodeRecords_->action(static_cast<std::size_t>(nodeIndex), j).child;
-        const int c = static_cast<int>(child);
-        if (child < nodeRecords_->size() &&
-            nodeRecords_->text(nodeRecords_->node(child).kind) == "decision" &&
-            !statsAndCombosByNode_.contains(c) &&
-            !(actionStatsByNode_.contains(c) && handCombosByNode_.contains(c))) {
-            children.push_back(c);
+        if (child < nodeRecords_->size() && worthComputingAhead(static_cast<int>(child))) {
+            children.push_back(static_cast<int>(child));
         }
     }
     ahead_->queue(children);
+}
+
+void AppController::computeNodeAhead(int nodeIndex) const {
+    if (worthComputingAhead(nodeIndex)) {
+        ahead_->queue({nodeIndex});
+    }
 }
 
 void AppController::releaseNodeStatsAndCombos(int nodeIndex) const {

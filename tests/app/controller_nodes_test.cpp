@@ -140,6 +140,33 @@ private slots:
         QVERIFY(!c_->resultsAhead().holds(children[1]));
     }
 
+    // A node asked for ahead (the card the pointer rests on) is computed
+    // in the background; a node that is not a decision, or outside the
+    // tree, queues nothing.
+    void nodeComputedAheadOnRequest() {
+        int grandchild = -1;
+        for (const QVariant& a : c_->nodeActions(0)) {
+            for (const QVariant& b : c_->nodeActions(a.toMap()["childIndex"].toInt())) {
+                const int node = b.toMap()["childIndex"].toInt();
+                if (grandchild < 0 && c_->nodeMeta(node)["nodeType"] == "decision") {
+                    grandchild = node;
+                }
+            }
+        }
+        QVERIFY(grandchild > 0);
+        QVERIFY(!c_->resultsAhead().holds(grandchild));
+        c_->computeNodeAhead(grandchild);
+        QTRY_VERIFY(c_->resultsAhead().holds(grandchild));
+        const int nodes = c_->treeNodeCount();
+        for (const int node : {-1, nodes, nodes + 5}) {
+            c_->computeNodeAhead(node);
+            QVERIFY(c_->resultsAhead().idle() && !c_->resultsAhead().holds(node));
+        }
+        QCOMPARE(c_->nodeActionStats(grandchild).size(),
+                 int(c_->session().node_action_stats(grandchild).ev.size()));
+        QVERIFY(!c_->resultsAhead().holds(grandchild));
+    }
+
     void reachByBucket() {
         const QVariantMap plain = c_->nodeHandStrategyReach169(0, "");
         QVERIFY(!plain["weights"].toMap().isEmpty());

@@ -274,6 +274,9 @@ Popup {
                                         disabled: cell.actionIndex < 0
                                         hoverable: cell.actionIndex >= 0
                                         enableHoverScale: false
+                                        // The card the pointer rests on is likely the
+                                        // next pick: its node is computed ahead.
+                                        on_HoveredChanged: if (_hovered) picker.page._computeChanceChildAhead(cell.actionIndex)
                                         onClicked: {
                                             if (cell.actionIndex >= 0)
                                                 picker.page.chooseChanceCard(cell.actionIndex, cell.card)

@@ -524,6 +524,14 @@ Item {
     function chooseChanceCard(actionIndex, displayCardText) { chancePicker.choose(actionIndex, displayCardText) }
     function chooseChanceCardRandom() { chancePicker.chooseRandom() }
 
+    // The node a card of the open picker deals, computed ahead of its pick.
+    function _computeChanceChildAhead(actionIndex) {
+        const a = Tree.actionAt(chancePickerActions, actionIndex)
+        const child = a ? Number(a.childIndex) : NaN
+        if (controller && typeof controller.computeNodeAhead === "function" && isFinite(child) && child >= 0)
+            controller.computeNodeAhead(child)
+    }
+
     function _chanceCardIndexForSelection(cardText) {
         return Tree.chanceCardIndexForSelection(cardText, chancePickerIndexByCard, chancePickerBoardText)
     }
