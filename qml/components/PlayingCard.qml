@@ -2,7 +2,6 @@
 // (a striped blue card) or an empty slot (a faint outline with a "?").
 // The card only draws what it is given and reports clicks.
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import "playing_card.js" as Logic
 
 Item {
@@ -39,21 +38,28 @@ Item {
     scale: enableHoverScale && _hovered ? 1.05 : 1.0
     Behavior on scale { NumberAnimation { duration: 100; easing.type: Easing.OutCubic } }
 
-    // A shader effect, made only where it is drawn: the software renderer
-    // draws none, yet would render the face into the effect's layer and
-    // draw the window once more after.
-    Loader {
-        anchors.fill: face
-        active: face.visible && card.GraphicsInfo.api !== GraphicsInfo.Software
-        sourceComponent: DropShadow {
-            objectName: "cardShadow"
-            source: face
-            transparentBorder: true
-            horizontalOffset: 0
-            verticalOffset: 2
-            radius: 8
-            samples: 17
-            color: Qt.rgba(0, 0, 0, card.theme ? card.theme.shadowOpacity * 0.5 : 0.2)
+    // A soft drop shadow under the face, 2 px down: a few translucent
+    // rounded rectangles, each a pixel wider than the last, fading out. No
+    // layer: an effect's layer reaches the screen a frame after the face
+    // changes, and the software renderer draws no effect at all.
+    Item {
+        id: shadow
+        objectName: "cardShadow"
+        readonly property real alpha: card.theme ? card.theme.shadowOpacity * 0.5 : 0.2
+        visible: face.visible
+        x: 0
+        y: 2
+        width: face.width
+        height: face.height
+        Repeater {
+            model: 3
+            delegate: Rectangle {
+                required property int index
+                anchors.fill: parent
+                anchors.margins: -(index + 1)
+                radius: card._radius + index + 1
+                color: Qt.rgba(0, 0, 0, shadow.alpha / 3)
+            }
         }
     }
 

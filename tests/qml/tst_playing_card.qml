@@ -36,9 +36,9 @@ TestCase {
         const mini = !!data.props.mini
         for (const look of ["face", "back", "emptySlot"])
             compare(part(c, look).visible, look === data.look, look)
-        // The software renderer draws no shader effect: no shadow is made; the
-        // stripes are made for a back only.
-        compare([part(c, "cardShadow"), !!part(c, "stripes")], [null, data.look === "back"])
+        // A face casts a shadow (drawn without a layer, so under every
+        // renderer); the stripes are made for a back only.
+        compare([part(c, "cardShadow").visible, !!part(c, "stripes")], [data.look === "face", data.look === "back"])
         if (data.look === "emptySlot")
             compare(part(c, "question").visible, !mini)
         if (data.look !== "face")
