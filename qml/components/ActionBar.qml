@@ -50,8 +50,12 @@ Item {
             s.color = Logic.segmentColor(theme, actions[s.index])
             s.share = shares[s.index]
         }
+        _slotCount = Math.max(_slotCount, segs.length)
         _painted = segs
     }
+    // Segment items are kept once made (the spare ones hidden): a repeater
+    // given another count makes all its items again.
+    property int _slotCount: 0
     onActionsChanged: _paint()
     Component.onCompleted: _paint()
 
@@ -70,13 +74,14 @@ Item {
             onHeightChanged: bar._paint()
 
             Repeater {
-                model: bar._painted.length
+                model: bar._slotCount
                 delegate: Item {
                     required property int index
                     readonly property var segment: bar._painted[index]
                                                    || ({ x: 0, width: 0, radius: 0, color: "transparent", share: 0 })
                     readonly property bool _oneEndRound: segment.roundLeft !== segment.roundRight
                     objectName: "segment"
+                    visible: index < bar._painted.length
                     x: segment.x
                     width: segment.width
                     height: barRect.height

@@ -17,6 +17,11 @@ Rectangle {
     readonly property real _scale: page ? page.uiScale : 1
     readonly property var _defs: page ? page._loadedHandActionDefs : []
     readonly property var evLines: Hands.evColumnLines(combo, _defs)
+    // EV lines are kept once made (the spare ones hidden): a repeater given
+    // another count makes all its lines again.
+    property int _lineSlots: 0
+    onEvLinesChanged: _lineSlots = Math.max(_lineSlots, evLines.length)
+    Component.onCompleted: _lineSlots = Math.max(_lineSlots, evLines.length)
 
     function _tok(name, fallback) {
         return theme ? theme[name] : fallback
@@ -79,11 +84,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             // One line per action: another row's lines are taken in place.
             Repeater {
-                model: row.evLines.length
+                model: row._lineSlots
                 delegate: Text {
                     required property int index
                     readonly property var line: row.evLines[index] || ({ text: "", colorKey: "" })
                     objectName: "evLine"
+                    visible: index < row.evLines.length
                     text: line.text
                     color: row.theme ? row.theme.actionColor(line.colorKey) : "#8B949E"
                     font.family: row._tok("fontFamilyResolved", "sans-serif")
