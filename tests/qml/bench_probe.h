@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -68,6 +69,18 @@ public:
     // Processor time of the calling thread, and of the whole process.
     Q_INVOKABLE double threadCpuMs() const { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
     Q_INVOKABLE double processCpuMs() const { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+    // The calling thread's system time and its page faults served without
+    // the disk.
+    Q_INVOKABLE double threadSysMs() const {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
+    }
+    Q_INVOKABLE double threadMinorFaults() const {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return static_cast<double>(u.ru_minflt);
+    }
     // Summed over the frames drawn so far: the drawing thread's processor
     // time from the synchronisation to the swap, and the end of the last.
     Q_INVOKABLE double drawCpuMs() const { return drawCpuMs_; }

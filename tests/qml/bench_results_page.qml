@@ -80,6 +80,7 @@ TestCase {
 
     property var records: []
     property var seenNodes: ({})
+    property bool stilled: false
 
     function _collect(item, name, out) {
         for (let i = 0; i < item.children.length; ++i) {
@@ -137,6 +138,8 @@ TestCase {
         const draw0 = probe.drawCpuMs()
         const guiDraw0 = probe.drawOnGuiCpuMs()
         const cpu0 = probe.threadCpuMs()
+        const sys0 = probe.threadSysMs()
+        const faults0 = probe.threadMinorFaults()
         const all0 = probe.processCpuMs()
         const t0 = probe.nowMs()
         if (probe.underCallgrind)
@@ -145,6 +148,10 @@ TestCase {
             target()
         else
             mouseClick(target)
+        // The items the click made are as still as the others before the
+        // first frame, in which the pointer's hover may reach them.
+        if (stilled)
+            probe.stillBehaviors()
         const sync = probe.nowMs() - t0
         const lastFrame = probe.settle(400, 10000)
         if (probe.underCallgrind)
@@ -160,14 +167,17 @@ TestCase {
             draw: draw,
             frames: probe.frames - f0,
             settled: Math.max(sync, lastFrame - t0),
-            allCpu: probe.processCpuMs() - all0
+            allCpu: probe.processCpuMs() - all0,
+            sys: probe.threadSysMs() - sys0,
+            faults: probe.threadMinorFaults() - faults0
         }
         records.push(r)
         console.log(kind + " (" + label + (first ? ", first visit" : "") + "): node " + node
                     + ": GUI thread " + r.work.toFixed(1) + " ms CPU besides drawing, "
                     + r.draw.toFixed(1) + " ms drawing; " + r.frames + " frames, the last ended "
                     + r.settled.toFixed(0) + " ms after the click (the click's own handling "
-                    + r.sync.toFixed(0) + " ms); all threads " + r.allCpu.toFixed(0) + " ms CPU; frames at "
+                    + r.sync.toFixed(0) + " ms); all threads " + r.allCpu.toFixed(0) + " ms CPU; GUI thread system time "
+                    + r.sys.toFixed(0) + " ms, " + r.faults + " page faults; frames at "
                     + probe.frameEndsSince(t0).map(function (t) { return (t - t0).toFixed(0) }).join(" "))
         return r
     }
@@ -215,7 +225,8 @@ TestCase {
         // Frames are counted where nothing animates: the items' animated
         // changes (hover and selection effects) are turned off, unless
         // BENCH_ANIMATIONS is set.
-        if (probe.env("BENCH_ANIMATIONS") === "")
+        stilled = probe.env("BENCH_ANIMATIONS") === ""
+        if (stilled)
             probe.stillBehaviors()
 
         click("result arrives", "root", function () {

@@ -328,6 +328,29 @@ TestCase {
         compare(itemsNamed(panel, "actionTile").length, 3)
     }
 
+    // A click on a tile places the levels and their tiles at once, before the
+    // next frame is prepared: the pointer's hover, worked out first, then
+    // meets the tiles where they are drawn.
+    function test_tilesPlacedAtTheClick() {
+        const p = makePage()
+        const panel = findChild(p, "treePanel")
+        const places = function () {
+            return _itemsNamed(panel, "actionTile").map(function (t) {
+                return t.action + "@" + Math.round(t.mapToItem(panel, 0, 0).y)
+            })
+        }
+        for (const step of [[0, "Bet 33%"], [1, "Raise 60%"], [0, "Bet 33%"]]) {
+            const tile = itemsNamed(panel, "actionTile").find(function (t) {
+                return t.depth === step[0] && t.action === step[1]
+            })
+            verify(tile !== undefined)
+            mouseClick(tile)
+            const atClick = places()
+            waitForRendering(panel)
+            compare(atClick, places())
+        }
+    }
+
     // Going to another node and back, the rows and tiles shown take the new
     // data in place rather than being built again; a node without buckets
     // keeps the bucket rows for the next.

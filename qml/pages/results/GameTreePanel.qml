@@ -18,6 +18,20 @@ Card {
     readonly property real leastWidth: leftPadding + rightPadding
                                        + (levelList.currentItem ? levelList.currentItem.bannerWidth : 0)
 
+    // Places the levels and their tiles at once rather than when the next
+    // frame is prepared: the pointer's hover is worked out before that
+    // placing, so a tile moved under the pointer would light up only a
+    // frame later, and the click would draw once more.
+    function layOutNow() {
+        levelList.forceLayout()
+        for (let i = 0; i < levelList.count; ++i) {
+            const level = levelList.itemAtIndex(i)
+            if (level)
+                level.forceLayout()
+        }
+        levelList.forceLayout()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 12

@@ -442,6 +442,7 @@ Item {
             if (have.selectedActionIndex !== want.selectedActionIndex)
                 treeLevels.setProperty(i, "selectedActionIndex", want.selectedActionIndex)
         }
+        treePanel.layOutNow()
     }
 
     function _takePlayerOf(nodeIndex) {
@@ -595,6 +596,7 @@ Item {
         }
         _handCombosLoading = false
         _showLoadedHandRows()
+        idleCollectTimer.restart()
     }
 
     Timer {
@@ -603,6 +605,16 @@ Item {
         interval: 60
         repeat: false
         onTriggered: root._loadHandCombos()
+    }
+
+    // A node's figures leave much behind in the script heap. It is swept
+    // while the user reads the node, so that the sweep does not fall into a
+    // later click.
+    Timer {
+        id: idleCollectTimer
+        interval: 600
+        repeat: false
+        onTriggered: gc()
     }
 
     // ---- Strategy matrix (StrategyMatrixPanel.qml) ------------------------------
