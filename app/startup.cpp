@@ -48,7 +48,14 @@ bool envFlagEnabled(const char* name) {
     return value == "1" || value == "true" || value == "yes" || value == "on";
 }
 
+void compileScriptsAtFirstCall() {
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) {
+        qputenv("QV4_JIT_CALL_THRESHOLD", "0");
+    }
+}
+
 int runTessaval(int argc, char** argv) {
+    compileScriptsAtFirstCall();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tessaval"));

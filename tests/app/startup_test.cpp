@@ -76,6 +76,23 @@ private slots:
         qunsetenv("TESSAVAL_TEST_FLAG");
     }
 
+    // Scripts are compiled at their first call unless the environment says
+    // otherwise.
+    void scriptCompileThreshold() {
+        const QByteArray saved = qgetenv("QV4_JIT_CALL_THRESHOLD");
+        qunsetenv("QV4_JIT_CALL_THRESHOLD");
+        compileScriptsAtFirstCall();
+        QCOMPARE(qgetenv("QV4_JIT_CALL_THRESHOLD"), QByteArray("0"));
+        qputenv("QV4_JIT_CALL_THRESHOLD", "5");
+        compileScriptsAtFirstCall();
+        QCOMPARE(qgetenv("QV4_JIT_CALL_THRESHOLD"), QByteArray("5"));
+        if (saved.isNull()) {
+            qunsetenv("QV4_JIT_CALL_THRESHOLD");
+        } else {
+            qputenv("QV4_JIT_CALL_THRESHOLD", saved);
+        }
+    }
+
     void startsQuietlyWithLoggingOff() {
         QByteArray output;
         QCOMPARE(run(QByteArray(), &output), 0);  // closing the window ends the program cleanly

@@ -2,6 +2,7 @@
 // module from the program's resources, and the objects the pages read.
 #include "app/app_controller.h"
 #include "app/language_manager.h"
+#include "app/startup.h"
 #include "bench_probe.h"
 #include "fake_controller.h"
 #include "fake_updates.h"
@@ -33,6 +34,8 @@ public slots:
             QSettings::setPath(format, QSettings::SystemScope, settingsDir_.path() + "/system");
         }
         qputenv("XDG_CONFIG_HOME", settingsDir_.path().toUtf8());
+        // The pages' scripts run as in the program.
+        quendal_app::compileScriptsAtFirstCall();
         qmlRegisterType<FakeController>("TestSupport", 1, 0, "FakeController");
         qmlRegisterType<FakeUpdates>("TestSupport", 1, 0, "FakeUpdates");
         qmlRegisterType<TestTranslator>("TestSupport", 1, 0, "TestTranslator");
