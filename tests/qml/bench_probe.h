@@ -72,14 +72,11 @@ public:
     // The calling thread's system time and its page faults served without
     // the disk.
     Q_INVOKABLE double threadSysMs() const {
-        rusage u{};
-        getrusage(RUSAGE_THREAD, &u);
+        const rusage u = threadUsage();
         return u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
     }
     Q_INVOKABLE double threadMinorFaults() const {
-        rusage u{};
-        getrusage(RUSAGE_THREAD, &u);
-        return static_cast<double>(u.ru_minflt);
+        return static_cast<double>(threadUsage().ru_minflt);
     }
     // Summed over the frames drawn so far: the drawing thread's processor
     // time from the synchronisation to the swap, and the end of the last.
@@ -160,6 +157,12 @@ signals:
     void framesChanged();
 
 private:
+    static rusage threadUsage() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        return u;
+    }
+
     static double cpuMs(clockid_t clock) {
         timespec t{};
         clock_gettime(clock, &t);

@@ -417,31 +417,11 @@ Item {
     // ---- Tree navigation ----------------------------------------------------
 
     function _levelsArray() {
-        const out = []
-        for (let i = 0; i < treeLevels.count; ++i) {
-            const r = treeLevels.get(i)
-            out.push({ nodeIndex: r.nodeIndex, selectedActionIndex: r.selectedActionIndex })
-        }
-        return out
+        return Tree.levelsOfModel(treeLevels)
     }
 
-    // The model takes the new path with as few changes as possible, so that
-    // the levels kept are not built again.
     function _setLevels(levels) {
-        if (treeLevels.count > levels.length)
-            treeLevels.remove(levels.length, treeLevels.count - levels.length)
-        for (let i = 0; i < levels.length; ++i) {
-            const want = levels[i]
-            if (i >= treeLevels.count) {
-                treeLevels.append({ nodeIndex: want.nodeIndex, selectedActionIndex: want.selectedActionIndex })
-                continue
-            }
-            const have = treeLevels.get(i)
-            if (have.nodeIndex !== want.nodeIndex)
-                treeLevels.setProperty(i, "nodeIndex", want.nodeIndex)
-            if (have.selectedActionIndex !== want.selectedActionIndex)
-                treeLevels.setProperty(i, "selectedActionIndex", want.selectedActionIndex)
-        }
+        Tree.setModelLevels(treeLevels, levels)
         treePanel.layOutNow()
     }
 

@@ -435,3 +435,32 @@ function drawIndex(available, u) {
     const k = Math.min(available.length - 1, Math.max(0, Math.floor(Number(u) * available.length)))
     return available[isFinite(k) ? k : 0]
 }
+
+// The levels a list model holds, as a path.
+function levelsOfModel(model) {
+    const out = []
+    for (let i = 0; i < model.count; ++i) {
+        const r = model.get(i)
+        out.push({ nodeIndex: r.nodeIndex, selectedActionIndex: r.selectedActionIndex })
+    }
+    return out
+}
+
+// The model takes the new path with as few changes as possible, so that the
+// levels kept are not built again.
+function setModelLevels(model, levels) {
+    if (model.count > levels.length)
+        model.remove(levels.length, model.count - levels.length)
+    for (let i = 0; i < levels.length; ++i) {
+        const want = levels[i]
+        if (i >= model.count) {
+            model.append({ nodeIndex: want.nodeIndex, selectedActionIndex: want.selectedActionIndex })
+            continue
+        }
+        const have = model.get(i)
+        if (have.nodeIndex !== want.nodeIndex)
+            model.setProperty(i, "nodeIndex", want.nodeIndex)
+        if (have.selectedActionIndex !== want.selectedActionIndex)
+            model.setProperty(i, "selectedActionIndex", want.selectedActionIndex)
+    }
+}
