@@ -329,8 +329,8 @@ TestCase {
     }
 
     // A click on a tile places the levels and their tiles at once, before the
-    // next frame is prepared: the pointer's hover, worked out first, then
-    // meets the tiles where they are drawn.
+    // next frame is prepared, and the pointer's hover meets them there: the
+    // tile the click moved under the pointer is the one lit.
     function test_tilesPlacedAtTheClick() {
         const p = makePage()
         const panel = findChild(p, "treePanel")
@@ -339,16 +339,29 @@ TestCase {
                 return t.action + "@" + Math.round(t.mapToItem(panel, 0, 0).y)
             })
         }
+        const tilesWhere = function (test) {
+            return _itemsNamed(panel, "actionTile").filter(test).map(function (t) { return t.action + "@" + t.depth })
+        }
+        let metPointer = 0
         for (const step of [[0, "Bet 33%"], [1, "Raise 60%"], [0, "Bet 33%"]]) {
             const tile = itemsNamed(panel, "actionTile").find(function (t) {
                 return t.depth === step[0] && t.action === step[1]
             })
             verify(tile !== undefined)
+            const pointer = tile.mapToItem(null, tile.width / 2, tile.height / 2)
+            mouseMove(tile)
             mouseClick(tile)
             const atClick = places()
+            wait(0)
+            const under = tilesWhere(function (t) {
+                return t.visible && t.contains(t.mapFromItem(null, pointer.x, pointer.y))
+            })
+            compare(tilesWhere(function (t) { return t._hovered }), under)
+            metPointer += under.length
             waitForRendering(panel)
             compare(atClick, places())
         }
+        verify(metPointer > 0)
     }
 
     // Going to another node and back, the rows and tiles shown take the new

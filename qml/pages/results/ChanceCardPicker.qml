@@ -152,6 +152,9 @@ Popup {
 
     // A close without a pick leaves nothing pending.
     onClosed: if (page) page.chancePickerLevelIndex = -1
+    // What the picker uncovers under the pointer takes its hover as soon as
+    // the picker is gone rather than a frame later.
+    onAboutToHide: if (pointerOver.hovered) PointerHover.refresh(page, pointerOver.point.scenePosition)
 
     background: Rectangle {
         radius: picker._tok("radiusSm", 8)
@@ -163,6 +166,8 @@ Popup {
     contentItem: ColumnLayout {
         id: column
         spacing: 10
+
+        HoverHandler { id: pointerOver }
 
         RowLayout {
             id: headerRow

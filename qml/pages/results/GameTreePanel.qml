@@ -18,10 +18,10 @@ Card {
     readonly property real leastWidth: leftPadding + rightPadding
                                        + (levelList.currentItem ? levelList.currentItem.bannerWidth : 0)
 
-    // Places the levels and their tiles at once rather than when the next
-    // frame is prepared: the pointer's hover is worked out before that
-    // placing, so a tile moved under the pointer would light up only a
-    // frame later, and the click would draw once more.
+    // Places the levels and their tiles at once, and lets the pointer's
+    // hover meet them there, rather than when the next frame is prepared: a
+    // tile moved under the pointer would otherwise light up a frame later,
+    // and the click would draw once more.
     function layOutNow() {
         levelList.forceLayout()
         for (let i = 0; i < levelList.count; ++i) {
@@ -30,7 +30,12 @@ Card {
                 level.forceLayout()
         }
         levelList.forceLayout()
+        if (pointerOver.hovered)
+            PointerHover.refresh(panel, pointerOver.point.scenePosition)
     }
+
+    // Where the pointer rests over the tree.
+    HoverHandler { id: pointerOver }
 
     ColumnLayout {
         anchors.fill: parent
