@@ -2,6 +2,7 @@
 // and mixed-action splits it is given and turns gestures into signals: drag
 // painting when editable, click or drag selection when selectable.
 import QtQuick
+import Tessaval
 import "hand_matrix.js" as Logic
 
 Item {
@@ -49,7 +50,7 @@ Item {
     // The keys of the segments drawn: those of the last actions some class
     // has a probability per action for. Actions that no class has one for
     // (a deal, whose "actions" are its cards) draw no segments and leave the
-    // segment slots as they are; the same keys again change nothing.
+    // segments' colours as they are; the same keys again change nothing.
     property var _segmentTypes: []
     function _takeActions() {
         if (_holdActions)
@@ -64,7 +65,7 @@ Item {
     Component.onCompleted: _takeActions()
 
     // Per-matrix values every cell reads, computed once instead of per cell.
-    // They only pick the segment slots and their colours.
+    // They give the segments drawn and their colours.
     readonly property int _actionCount: Logic.count(_segmentTypes)
     readonly property var _actionColors: {
         const out = []
@@ -75,17 +76,6 @@ Item {
             out.push(Qt.rgba(c.r, c.g, c.b, c.a * 0.85))
         }
         return out
-    }
-    // Segment rectangles kept in every cell. Segments past the action count
-    // stay hidden, so a node with another number of actions only shows or
-    // hides them instead of rebuilding every cell's segments. A matrix that
-    // never gets actions (the range editors) makes none; the first actions
-    // make room for eight, which covers the usual nodes, and a node with more
-    // actions than ever before enlarges the pool, which never shrinks.
-    property int _segmentSlots: 0
-    on_ActionCountChanged: {
-        if (_actionCount > _segmentSlots)
-            _segmentSlots = Math.max(8, _actionCount)
     }
     readonly property bool _vertical: weightDisplayMode === "verticalFill"
     readonly property real _radius: theme ? theme.radiusXs : 4
@@ -231,27 +221,15 @@ Item {
                     color: visible ? matrix.colorFor(cell.hand, 1.0) : "transparent"
                 }
 
-                Item {
+                SegmentStrip {
                     objectName: "segments"
                     visible: cell.mixed
                     y: cell.height - cell.fillHeight
                     width: cell.fillWidth
                     height: cell.fillHeight
-
-                    Repeater {
-                        model: matrix._segmentSlots
-                        // An unused slot reads nothing else, so changes of the
-                        // cell's data do not reach it.
-                        delegate: Rectangle {
-                            required property int index
-                            readonly property bool used: index < matrix._actionCount
-                            visible: used
-                            x: used ? cell.segmentSpans[2 * index] || 0 : 0
-                            width: used ? cell.segmentSpans[2 * index + 1] || 0 : 0
-                            height: used ? parent.height : 0
-                            color: used ? matrix._actionColors[index] || "transparent" : "transparent"
-                        }
-                    }
+                    count: matrix._actionCount
+                    spans: cell.segmentSpans
+                    colors: matrix._actionColors
                 }
 
                 Text {

@@ -135,17 +135,12 @@ TestCase {
             verify(sameHue(plain, tokens.accent) && Math.abs(plain.a - m.colorFor("x", 1).a) < 0.01)
             return
         }
-        // The drawn segments: the cell keeps hidden spare ones.
-        const rects = []
-        for (let i = 0; i < holder.children.length; ++i)
-            if (holder.children[i].color !== undefined && holder.children[i].visible)
-                rects.push(holder.children[i])
-        compare(rects.length, types.length)
-        for (let i = 0; i < rects.length; ++i) {
-            fuzzyCompare(rects[i].x, c.width * data.xs[i], 1e-9)
-            fuzzyCompare(rects[i].width, c.width * data.ws[i], 1e-9)
-            compare(rects[i].height, holder.height)
-            verify(sameHue(rects[i].color, tokens.actionColor(types[i])), "segment colour " + i)
+        const drawn = holder.drawnSegments()
+        compare(drawn.length, types.length)
+        for (let i = 0; i < drawn.length; ++i) {
+            fuzzyCompare(drawn[i].x, c.width * data.xs[i], 1e-9)
+            fuzzyCompare(drawn[i].width, c.width * data.ws[i], 1e-9)
+            verify(sameHue(drawn[i].color, tokens.actionColor(types[i])), "segment colour " + i)
         }
         // New actions redraw by binding.
         m.actionTypes = ["fold", "call", "raise"]
@@ -156,7 +151,7 @@ TestCase {
 
     // Nodes with another number of actions, handed over as the strategy panel
     // does (keys and probabilities together): the cell keeps its segment
-    // items, stays mixed throughout and draws exactly the new node's segments.
+    // strip, stays mixed throughout and draws exactly the new node's segments.
     function test_actionCountChange() {
         const nodes = [
             { types: ["check", "Bet 75%"], probs: [0.5, 0.5] },
@@ -175,12 +170,9 @@ TestCase {
             m.actionProbs = { "AA": n.probs }
             m._holdActions = false
             verify(c.mixed, "node " + k)
-            const now = []
-            for (let i = 0; i < holder.children.length; ++i)
-                now.push(holder.children[i])
             if (items === null)
-                items = now
-            compare(now, items, "segment items kept, node " + k)
+                items = holder
+            verify(findChild(c, "segments") === items, "segment strip kept, node " + k)
             const image = grabImage(m)
             let left = 0
             for (let i = 0; i < n.types.length; ++i) {
@@ -197,12 +189,12 @@ TestCase {
     }
 
     // A deal's actions (its cards) come without probabilities: no class can
-    // draw them, so the cells keep their segment items as they are.
+    // draw them, so the cells keep their segments' colours as they are.
     function test_actionsWithoutProbabilities() {
         const m = make({ cellSize: 40, weights: { "AA": 1 }, actionTypes: ["check", "Bet 75%"],
                          actionProbs: { "AA": [0.5, 0.5] } })
         const c = cell(m, "AA"), holder = findChild(c, "segments")
-        const items = holder.children.length
+        const colours = String(holder.colors)
         const cards = []
         for (let i = 0; i < 45; ++i)
             cards.push("chance")
@@ -211,7 +203,7 @@ TestCase {
         m.actionProbs = {}
         m._holdActions = false
         verify(!c.mixed)
-        compare(holder.children.length, items)
+        compare([holder.count, String(holder.colors)], [2, colours])
     }
 
     function test_labels_data() {
