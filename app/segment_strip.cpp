@@ -2,7 +2,6 @@
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
-#include <algorithm>
 #include <cmath>
 
 SegmentStrip::SegmentStrip(QQuickItem* parent) : QQuickItem(parent) {
@@ -27,19 +26,9 @@ void SegmentStrip::setColors(const QVariantList& colors) {
     update();
 }
 
-void SegmentStrip::setCount(int count) {
-    count = std::max(0, count);
-    if (count == count_) {
-        return;
-    }
-    count_ = count;
-    emit countChanged();
-    update();
-}
-
 QList<SegmentStrip::Segment> SegmentStrip::segments() const {
     QList<Segment> out;
-    for (int i = 0; i < count_ && 2 * i + 1 < spans_.size() && i < colors_.size(); ++i) {
+    for (int i = 0; i < colors_.size() && 2 * i + 1 < spans_.size(); ++i) {
         const qreal x = spans_[2 * i].toReal(), w = spans_[2 * i + 1].toReal();
         const QColor color = colors_[i].value<QColor>();
         if (std::isfinite(x) && std::isfinite(w) && w >= 0 && color.isValid()) {

@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QList>
-#include <QVariantList>
 #include <QQuickItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class SegmentStrip : public QQuickItem {
@@ -16,9 +16,8 @@ class SegmentStrip : public QQuickItem {
     // Left edge and width of every segment, in the item's pixels:
     // [x0, w0, x1, w1, ...].
     Q_PROPERTY(QVariantList spans READ spans WRITE setSpans NOTIFY spansChanged)
-    // The segments' colours, in order; segments past `count` are not drawn.
+    // The segments' colours, in order: one segment is drawn per colour.
     Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged)
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
 
 public:
     explicit SegmentStrip(QQuickItem* parent = nullptr);
@@ -27,8 +26,6 @@ public:
     void setSpans(const QVariantList& spans);
     QVariantList colors() const { return colors_; }
     void setColors(const QVariantList& colors);
-    int count() const { return count_; }
-    void setCount(int count);
 
     // The segments drawn, as (x, width, colour) for the tests.
     Q_INVOKABLE QVariantList drawnSegments() const;
@@ -36,7 +33,6 @@ public:
 signals:
     void spansChanged();
     void colorsChanged();
-    void countChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
@@ -51,5 +47,4 @@ private:
 
     QVariantList spans_;
     QVariantList colors_;
-    int count_ = 0;
 };

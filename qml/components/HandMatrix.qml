@@ -64,12 +64,12 @@ Item {
     on_HoldActionsChanged: _takeActions()
     Component.onCompleted: _takeActions()
 
-    // Per-matrix values every cell reads, computed once instead of per cell.
-    // They give the segments drawn and their colours.
-    readonly property int _actionCount: Logic.count(_segmentTypes)
+    // The segments' colours, one per segment drawn, which every cell reads:
+    // computed once instead of per cell.
     readonly property var _actionColors: {
         const out = []
-        for (let i = 0; i < _actionCount; ++i) {
+        const n = Logic.count(_segmentTypes)
+        for (let i = 0; i < n; ++i) {
             // Drawn at 0.85 opacity: the alpha goes into the colour, which the
             // renderer handles more cheaply than an item opacity.
             const c = theme ? theme.actionColor(_segmentTypes[i]) : Qt.color("#888888")
@@ -227,7 +227,6 @@ Item {
                     y: cell.height - cell.fillHeight
                     width: cell.fillWidth
                     height: cell.fillHeight
-                    count: matrix._actionCount
                     spans: cell.segmentSpans
                     colors: matrix._actionColors
                 }

@@ -6,8 +6,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 class PointerHoverTest : public QObject {
     Q_OBJECT
@@ -22,7 +22,8 @@ private slots:
         QTest::addColumn<bool>("held");
         QTest::addColumn<bool>("newAreaHovered");
         QTest::newRow("asked where the pointer rests") << true << QPointF(50, 50) << false << true;
-        QTest::newRow("not asked: the old area keeps it") << false << QPointF(50, 50) << false << false;
+        QTest::newRow("not asked: the old area keeps it")
+            << false << QPointF(50, 50) << false << false;
         QTest::newRow("asked outside the window") << true << QPointF(50, 500) << false << false;
         QTest::newRow("asked while a button is held") << true << QPointF(50, 50) << true << false;
     }
@@ -35,12 +36,13 @@ private slots:
 
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\n"
-                          "Item { width: 300; height: 100\n"
-                          "  MouseArea { objectName: 'a'; width: 100; height: 100; hoverEnabled: true }\n"
-                          "  MouseArea { objectName: 'b'; x: 150; width: 100; height: 100; hoverEnabled: true }\n"
-                          "}\n",
-                          QUrl());
+        component.setData(
+            "import QtQuick\n"
+            "Item { width: 300; height: 100\n"
+            "  MouseArea { objectName: 'a'; width: 100; height: 100; hoverEnabled: true }\n"
+            "  MouseArea { objectName: 'b'; x: 150; width: 100; height: 100; hoverEnabled: true }\n"
+            "}\n",
+            QUrl());
         std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(root, qPrintable(component.errorString()));
         QQuickWindow view;

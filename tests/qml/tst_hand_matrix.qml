@@ -203,7 +203,7 @@ TestCase {
         m.actionProbs = {}
         m._holdActions = false
         verify(!c.mixed)
-        compare([holder.count, String(holder.colors)], [2, colours])
+        compare([holder.colors.length, String(holder.colors)], [2, colours])
     }
 
     function test_labels_data() {
