@@ -327,8 +327,8 @@ private:
     std::shared_ptr<const NodeStatsAndCombos> nodeStatsAndCombos(int nodeIndex) const;
     // Drops the node's shared results once the caches hold what they give.
     void releaseNodeStatsAndCombos(int nodeIndex) const;
-    // Queues the decision nodes one action below the node, not yet asked
-    // for, to be computed ahead: the user's next click is among them.
+    // Queues the decision nodes one action below a decision node, not yet
+    // asked for, to be computed ahead: the user's next click is among them.
     void computeChildrenAhead(int nodeIndex) const;
     // A decision node of the held solve whose statistics and combos are not
     // held or computed already.

@@ -109,8 +109,15 @@ void AppController::computeChildrenAhead(int nodeIndex) const {
         static_cast<std::size_t>(nodeIndex) >= nodeRecords_->size()) {
         return;
     }
-    std::vector<int> children;
     const NodeRecords::Node& node = nodeRecords_->node(static_cast<std::size_t>(nodeIndex));
+    // Below a deal lies a node per card: the one the user picks is computed
+    // ahead while the pointer rests on its card (computeNodeAhead). A dozen
+    // cards computed on speculation would hold every core for about a second
+    // on a wide flop, just as the page draws the deal.
+    if (nodeRecords_->text(node.kind) != "decision") {
+        return;
+    }
+    std::vector<int> children;
     for (std::uint32_t j = 0; j < node.action_count; ++j) {
         const std::size_t child =
             nodeRecords_->action(static_cast<std::size_t>(nodeIndex), j).child;

@@ -140,6 +140,30 @@ private slots:
         QVERIFY(!c_->resultsAhead().holds(children[1]));
     }
 
+    // Below a deal only the card asked for (the one the pointer rests on) is
+    // computed ahead, not every card's node.
+    void dealChildrenWaitForTheirCard() {
+        c_->startSolveWithConfig(test::turnMap(3));
+        QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
+        int deal = 0;
+        while (deal >= 0 && c_->nodeMeta(deal)["nodeType"] != "chance") {
+            const QVariantList actions = c_->nodeActions(deal);
+            deal = actions.isEmpty() ? -1 : actions[0].toMap()["childIndex"].toInt();  // checks
+        }
+        QVERIFY(deal > 0);
+        c_->nodeActionStats(deal);
+        c_->nodeHandCombos(deal);
+        QTRY_VERIFY(c_->resultsAhead().idle());
+        const QVariantList cards = c_->nodeActions(deal);
+        QVERIFY(cards.size() > 30);
+        for (const QVariant& card : cards) {
+            QVERIFY(!c_->resultsAhead().holds(card.toMap()["childIndex"].toInt()));
+        }
+        const int picked = cards[7].toMap()["childIndex"].toInt();
+        c_->computeNodeAhead(picked);
+        QTRY_VERIFY(c_->resultsAhead().holds(picked));
+    }
+
     // A node asked for ahead (the card the pointer rests on) is computed
     // in the background; a node that is not a decision, or outside the
     // tree, queues nothing.
