@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
@@ -64,6 +65,9 @@ public:
     }
     Q_INVOKABLE double stillCpuMs() const { return stillCpuMs_; }
 
+    // The system's monotonic clock (ms), the clock `perf record -k
+    // CLOCK_MONOTONIC` stamps its samples with.
+    Q_INVOKABLE double monotonicMs() const { return cpuMs(CLOCK_MONOTONIC); }
     // Milliseconds since the probe was made.
     Q_INVOKABLE double nowMs() const { return clock_.nsecsElapsed() / 1e6; }
     // Processor time of the calling thread, and of the whole process.
@@ -114,6 +118,43 @@ public:
             }
         }
         return out;
+    }
+
+    // How far the GUI thread's processor clock can be trusted here: the same
+    // arithmetic (about 2 ms of it) timed `chunks` times. On a machine whose
+    // host takes the processor away without saying so, the thread is charged
+    // for the time it did not run: some chunks measure several times the
+    // fastest. Returns the fastest and the median chunk (ms), the slowest,
+    // how many took more than twice the fastest, and the share of all the
+    // time measured beyond the fastest.
+    Q_INVOKABLE QVariantMap clockHiccups(int chunks) const {
+        std::vector<double> times;
+        volatile std::uint64_t state = 1;
+        for (int c = 0; c < chunks; ++c) {
+            const double start = threadCpuMs();
+            std::uint64_t x = state;
+            for (int i = 0; i < 2000000; ++i) {
+                x = x * 6364136223846793005ull + 1442695040888963407ull;
+            }
+            state = x;
+            times.push_back(threadCpuMs() - start);
+        }
+        if (times.empty()) {
+            return {};
+        }
+        std::sort(times.begin(), times.end());
+        const double fastest = times.front();
+        double all = 0.0;
+        int overTwice = 0;
+        for (const double t : times) {
+            all += t;
+            overTwice += t > 2.0 * fastest ? 1 : 0;
+        }
+        return {{"fastest", fastest},
+                {"median", times[times.size() / 2]},
+                {"slowest", times.back()},
+                {"overTwice", overTwice},
+                {"excessShare", all > 0.0 ? (all - fastest * times.size()) / all : 0.0}};
     }
 
     // An environment variable, empty when unset.

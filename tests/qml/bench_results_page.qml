@@ -142,6 +142,7 @@ TestCase {
         const faults0 = probe.threadMinorFaults()
         const all0 = probe.processCpuMs()
         const t0 = probe.nowMs()
+        const mono0 = probe.monotonicMs()
         if (probe.underCallgrind)
             probe.callgrindStart()
         if (typeof target === "function")
@@ -154,6 +155,8 @@ TestCase {
             probe.stillBehaviors()
         const sync = probe.nowMs() - t0
         const lastFrame = probe.settle(400, 10000)
+        const cpuInAll = probe.threadCpuMs() - cpu0
+        const mono1 = probe.monotonicMs()
         if (probe.underCallgrind)
             probe.callgrindStop(kind + ": " + label)
         const node = page.currentNodeIndex
@@ -178,7 +181,9 @@ TestCase {
                     + r.settled.toFixed(0) + " ms after the click (the click's own handling "
                     + r.sync.toFixed(0) + " ms); all threads " + r.allCpu.toFixed(0) + " ms CPU; GUI thread system time "
                     + r.sys.toFixed(0) + " ms, " + r.faults + " page faults; frames at "
-                    + probe.frameEndsSince(t0).map(function (t) { return (t - t0).toFixed(0) }).join(" "))
+                    + probe.frameEndsSince(t0).map(function (t) { return (t - t0).toFixed(0) }).join(" ")
+                    + "; monotonic " + mono0.toFixed(1) + " to " + mono1.toFixed(1) + " ms, GUI thread "
+                    + cpuInAll.toFixed(1) + " ms CPU in all")
         return r
     }
 
@@ -300,6 +305,13 @@ TestCase {
         }
         lines.push("", "Worst click: GUI work " + worstWork.toFixed(0) + " ms, settled after "
                    + worstSettled.toFixed(0) + " ms")
+        if (!probe.underCallgrind) {
+            const h = probe.clockHiccups(1000)
+            lines.push("The GUI thread's clock after the clicks: the same arithmetic timed 1000 times took "
+                       + h.fastest.toFixed(2) + " ms at the fastest, " + h.median.toFixed(2) + " ms as a rule and up to "
+                       + h.slowest.toFixed(1) + " ms; " + h.overTwice + " times more than twice the fastest; "
+                       + (100 * h.excessShare).toFixed(1) + " % of the time measured was beyond the fastest")
+        }
         console.log(lines.join("\n"))
     }
 
