@@ -229,8 +229,7 @@ bool AppController::nodeResultsHeld(int nodeIndex) const {
         return true;
     }
     // Only decision nodes have results of their own to show.
-    const NodeRecords::Node& node = nodeRecords_->node(static_cast<std::size_t>(nodeIndex));
-    if (nodeRecords_->text(node.kind) != "decision") {
+    if (!nodeRecords_->is_decision(static_cast<std::size_t>(nodeIndex))) {
         return true;
     }
     return handStrategyByNode_.contains(nodeIndex) && actionStatsByNode_.contains(nodeIndex) &&

@@ -11,8 +11,9 @@ int AppController::nodeActionCount(int nodeIndex) const {
     if (!nodeRecords_ || nodeIndex < 0 || nodeIndex >= treeNodeCount()) {
         return 0;
     }
-    const NodeRecords::Node& node = nodeRecords_->node(static_cast<std::size_t>(nodeIndex));
-    return nodeRecords_->text(node.kind) == "decision" ? static_cast<int>(node.action_count) : 0;
+    const std::size_t node = static_cast<std::size_t>(nodeIndex);
+    return nodeRecords_->is_decision(node) ? static_cast<int>(nodeRecords_->node(node).action_count)
+                                           : 0;
 }
 
 void AppController::seedNodeLocksFromStrategy(int nodeIndex) {

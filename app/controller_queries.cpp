@@ -99,8 +99,7 @@ bool AppController::worthComputingAhead(int nodeIndex) const {
         return false;
     }
     const std::size_t node = static_cast<std::size_t>(nodeIndex);
-    return nodeRecords_->text(nodeRecords_->node(node).kind) == "decision" &&
-           !statsAndCombosByNode_.contains(nodeIndex) &&
+    return nodeRecords_->is_decision(node) && !statsAndCombosByNode_.contains(nodeIndex) &&
            !(actionStatsByNode_.contains(nodeIndex) && handCombosByNode_.contains(nodeIndex));
 }
 
@@ -109,18 +108,17 @@ void AppController::computeChildrenAhead(int nodeIndex) const {
         static_cast<std::size_t>(nodeIndex) >= nodeRecords_->size()) {
         return;
     }
-    const NodeRecords::Node& node = nodeRecords_->node(static_cast<std::size_t>(nodeIndex));
+    const std::size_t at = static_cast<std::size_t>(nodeIndex);
     // Below a deal lies a node per card: the one the user picks is computed
     // ahead while the pointer rests on its card (computeNodeAhead). A dozen
     // cards computed on speculation would hold every core for about a second
     // on a wide flop, just as the page draws the deal.
-    if (nodeRecords_->text(node.kind) != "decision") {
+    if (!nodeRecords_->is_decision(at)) {
         return;
     }
     std::vector<int> children;
-    for (std::uint32_t j = 0; j < node.action_count; ++j) {
-        const std::size_t child =
-            nodeRecords_->action(static_cast<std::size_t>(nodeIndex), j).child;
+    for (std::uint32_t j = 0; j < nodeRecords_->node(at).action_count; ++j) {
+        const std::size_t child = nodeRecords_->action(at, j).child;
         if (child < nodeRecords_->size() && worthComputingAhead(static_cast<int>(child))) {
             children.push_back(static_cast<int>(child));
         }

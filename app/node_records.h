@@ -29,6 +29,8 @@ public:
     const Node& node(std::size_t i) const { return list_.node(i); }
     const Action& action(std::size_t node, std::size_t j) const { return list_.action(node, j); }
     const std::string& text(std::uint32_t id) const { return list_.text(id); }
+    // Whether node `i` is a player's decision (not a deal or an end).
+    bool is_decision(std::size_t i) const { return text(node(i).kind) == "decision"; }
     std::int32_t effective_stack() const { return effective_stack_; }
 
     // "nodeType", "chanceDeal", "player", "pot", "effectiveStack", "investedOop",

@@ -610,9 +610,7 @@ private:
     // The node a lock row applies to must be a decision of the file's tree:
     // its number of actions, or -1 after a failure.
     int lockedNodeActions(int n, const ProjectFileContents& p) {
-        const bool decision =
-            p.records &&
-            p.records->text(p.records->node(static_cast<std::size_t>(n)).kind) == "decision";
+        const bool decision = p.records && p.records->is_decision(static_cast<std::size_t>(n));
         if (!decision) {
             fail(QStringLiteral("a lock of node %1 is not at a decision").arg(n));
             return -1;
