@@ -9,7 +9,7 @@
 #include "app/node_lock_table.h"
 #include "app/node_records.h"
 #include "app/node_results_ahead.h"
-#include "app/project_file.h"
+#include "app/project_file/project_file.h"
 #include "app/system_figures.h"
 #include "app/translatable_text.h"
 #include "session/solve_session.h"

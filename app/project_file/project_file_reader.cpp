@@ -1,8 +1,8 @@
 // Reads a project file: the whole text checked as JSON first, then each
 // member checked as the program writes it, into contents the controller
 // takes only when all of it is sound.
-#include "app/json_text.h"
-#include "app/project_file.h"
+#include "app/project_file/json_skeleton.h"
+#include "app/project_file/project_file.h"
 #include "app/solve_config_map.h"
 #include "app/worker_threads.h"
 #include "core/card.h"

@@ -1,8 +1,8 @@
 // The document check of a project file's text: the grammar as the reader
 // of Qt reads it, with the ends of the outer containers kept and the large
 // arrays of the third level checked in pieces on several threads.
-#include "app/json_grammar.h"
-#include "app/json_text.h"
+#include "app/project_file/json_grammar.h"
+#include "app/project_file/json_skeleton.h"
 #include "app/worker_threads.h"
 
 #include <algorithm>

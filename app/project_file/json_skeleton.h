@@ -1,6 +1,6 @@
-// JSON text in pieces: values written one at a time into a stream, and the
-// skeleton of a document walked without building it whole, so that large
-// arrays are read element by element.
+// The skeleton of a JSON document walked without building it whole: the
+// text checked once (its large arrays on several threads), then a project
+// file's node records read element by element as flat objects.
 #pragma once
 
 #include <QByteArray>
@@ -13,18 +13,6 @@
 #include <vector>
 
 namespace quendal_app {
-
-// The indented JSON text of one value, its continuation lines indented by
-// `indent` more spaces; no trailing line end.
-QByteArray jsonText(const QVariant& value, int indent);
-
-// A number from 0 to 1 (a frequency) written at `out` as
-// QByteArray::number(value, 'g', QLocale::FloatingPointShortest) writes it,
-// at most 32 bytes; the end is returned. The shortest digits that read back
-// the same, laid out as Qt lays them out (plain up to four zeros after the
-// point, else with a two-digit exponent): the same bytes for every float
-// from 0 to 1, without Qt's allocation; other values go through Qt.
-char* writeJsonFraction(char* out, double value);
 
 // A value's byte range in a document.
 struct JsonSpan {

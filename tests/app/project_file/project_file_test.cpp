@@ -1,8 +1,9 @@
-#include "app/project_file.h"
+#include "app/project_file/project_file.h"
 
 #include "app/app_controller.h"
-#include "app/file_bytes.h"
-#include "app/json_text.h"
+#include "app/project_file/file_bytes.h"
+#include "app/project_file/json_skeleton.h"
+#include "app/project_file/json_writing.h"
 #include "quiet_machine.h"
 #include "result_text.h"
 #include "solve_maps.h"

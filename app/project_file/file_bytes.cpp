@@ -1,4 +1,4 @@
-#include "app/file_bytes.h"
+#include "app/project_file/file_bytes.h"
 
 #include "app/local_file_url.h"
 

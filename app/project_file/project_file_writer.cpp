@@ -1,9 +1,9 @@
 // Writes a project file: indented JSON streamed into the device in large
 // pieces; the per-node arrays are written one element at a time straight
 // from the compact records.
-#include "app/json_text.h"
 #include "app/local_file_url.h"
-#include "app/project_file.h"
+#include "app/project_file/json_writing.h"
+#include "app/project_file/project_file.h"
 #include "app/worker_threads.h"
 
 #include <QFileDevice>
