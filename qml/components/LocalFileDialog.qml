@@ -4,9 +4,12 @@
 // the name field counts as soon as it is typed (in an empty folder too),
 // Return accepts it, a name without an extension gets the one of the filter
 // shown, and a whole path typed there is taken as it is (Qt's dialog keeps
-// only its last part in the field, so the typed text is kept here); an
-// existing folder typed there is where the dialog goes next. In save mode an
-// existing file is replaced only after the user confirms.
+// only its last part in the field, so the typed text is kept here), as is
+// a whole path typed into the path field over the list; an existing folder
+// typed there is where the dialog goes next, and a name ending in "/" that is
+// no folder is handed on with its "/", never as a file. The dialog never
+// moves to a folder that is not there. In save mode an existing file is
+// replaced only after the user confirms.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -39,10 +42,15 @@ Item {
     property var _acceptButton: null
     // What the user typed into the name field since the dialog opened.
     property string _typed: ""
+    // The path field Qt's dialog shows over its list (Ctrl+L), and the path
+    // typed there since the dialog opened.
+    property var _pathField: null
+    property string _pathTyped: ""
     property var _replaceStatus: null
 
     function open() {
         _typed = ""
+        _pathTyped = ""
         dialog.open()
         // Set once shown: Qt's own dialog starts again from its own folder.
         if (String(currentFolder).length > 0)
@@ -80,6 +88,10 @@ Item {
         if (!saving)
             return
         button.text = qsTr("Save")
+        const bar = Logic.findItem(list.parent, function (item) {
+            return "textField" in item && "dialog" in item
+        })
+        _pathField = bar ? bar.textField : null
         _nameField = Logic.findItem(list.parent, function (item) {
             return item.objectName === "fileNameTextField"
         })
@@ -109,8 +121,13 @@ Item {
             _acceptButton.clicked()
     }
 
+    // The dialog opens next in the folder of the file chosen, once that
+    // folder is there: a save refused for a folder that is not leaves the
+    // dialog where it was, so the next name saves.
     function _chosen(status) {
-        currentFolder = status.folderUrl
+        const folder = _status(status.folderUrl)
+        if (folder && folder.ok && folder.isDir)
+            currentFolder = status.folderUrl
         chooser.fileChosen(status.url)
     }
 
@@ -129,7 +146,10 @@ Item {
 
     function _choose() {
         let location = dialog.selectedFile
-        if (saving && _nameField) {
+        if (saving && Logic.isPathOf(_pathTyped, location)) {
+            // A whole path typed over the list, which Qt takes as it is.
+            location = Logic.typedPath("", _pathTyped, dialog.nameFilters[dialog.selectedNameFilter.index])
+        } else if (saving && _nameField) {
             const typed = _typedLocation()
             if (typed.length > 0)
                 location = typed
@@ -137,6 +157,12 @@ Item {
         const status = _status(location)
         if (!status || !status.ok) {
             chooser.fileChosen(location)  // the owner reports what it cannot use
+            return
+        }
+        if (!status.isDir && Logic.namesFolder(location)) {
+            // A name ending in "/" that is no folder is never a file: the
+            // owner is handed it with its "/" and says why it cannot be used.
+            chooser.fileChosen(String(status.url) + "/")
             return
         }
         if (saving && status.isDir) {
@@ -185,6 +211,14 @@ Item {
         }
         function onAccepted() {
             Qt.callLater(chooser._acceptTyped)
+        }
+    }
+
+    Connections {
+        target: chooser._pathField
+        ignoreUnknownSignals: true
+        function onTextEdited() {
+            chooser._pathTyped = chooser._pathField.text
         }
     }
 

@@ -35,6 +35,12 @@ function typedPath(folderPath, typed, filterText) {
     return path
 }
 
+// Whether a typed location names a folder: it ends in "/".
+function namesFolder(location) {
+    var text = String(location === undefined || location === null ? "" : location)
+    return text.length > 1 && text.charAt(text.length - 1) === "/"
+}
+
 // The name the user meant in Qt's own dialog. Once a typed name is
 // finished, the dialog puts it under the folder shown and writes only its
 // last part back into the field ("/tmp/x/r" and "old/r" both become "r"):
@@ -66,6 +72,13 @@ function selectsTyped(selected, typedText) {
             || decoded.substring(decoded.length - tail.length) === tail
 }
 
+// Whether `typed`, a whole path typed into the dialog's path field, is the
+// file `selected` (a file: URL) the dialog took from it.
+function isPathOf(typed, selected) {
+    var text = String(typed === undefined || typed === null ? "" : typed)
+    return text.charAt(0) === "/" && _localPath(selected) === text
+}
+
 // The first item under `item` (itself included) for which `test` holds,
 // walking the visual children.
 function findItem(item, test) {
@@ -93,17 +106,23 @@ function _localPath(url) {
     return text
 }
 
+// Where the last part of a local path begins: a folder's name ending in
+// "/" keeps its slash.
+function _lastPart(text) {
+    return text.lastIndexOf("/", text.length - 2) + 1
+}
+
 // The file name shown in a message: the last part of a file: URL or of a
-// bare path, decoded.
+// bare path, decoded ("sub/" for a folder named with its slash).
 function fileName(url) {
     var text = _localPath(url)
-    return text.substring(text.lastIndexOf("/") + 1)
+    return text.substring(_lastPart(text))
 }
 
 // The folder shown in a message: the path of a file: URL or of a bare path
 // without its last part, decoded ("/" for a file at the root).
 function folderPath(url) {
     var text = _localPath(url)
-    var slash = text.lastIndexOf("/")
+    var slash = _lastPart(text) - 1
     return slash > 0 ? text.substring(0, slash) : slash === 0 ? "/" : ""
 }

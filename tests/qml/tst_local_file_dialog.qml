@@ -71,7 +71,8 @@ TestCase {
               folder: "/tmp/a b" },
             { tag: "bare path", url: "/tmp/x/river1", name: "river1", folder: "/tmp/x" },
             { tag: "malformed escape", url: "file:///tmp/100%/r", name: "r", folder: "/tmp/100%" },
-            { tag: "at the root", url: "file:///r.json", name: "r.json", folder: "/" }
+            { tag: "at the root", url: "file:///r.json", name: "r.json", folder: "/" },
+            { tag: "a folder with its slash", url: "file:///tmp/x/sub/", name: "sub/", folder: "/tmp/x" }
         ]
     }
 

@@ -273,6 +273,62 @@ TestCase {
         compare(appController.readTextFile(String(testFolderUrl) + "/x1.tessavalproj").ok, false)
     }
 
+    // A typed path lands where it names or is refused with the system's
+    // reason, nothing written: a name ending in "/" is never a file, and the
+    // dialog stays in a folder that exists, where the next plain name saves.
+    function test_6b_aTypedPathIsNeverALostFile_data() {
+        const folders = String(foldersUrl)
+        const subD = folders + "/sub.d"
+        const missing = ": No such file or directory"
+        return [
+            { tag: "a folder beside the one shown", shown: subD, typed: "sub/", next: subD,
+              line: "Could not save sub/ in " + localPath(subD) + missing, absent: subD + "/sub" },
+            { tag: "a file in a folder not there", shown: subD, typed: "nosuch/x", next: subD,
+              line: "Could not save x.tessavalproj in " + localPath(subD) + "/nosuch" + missing },
+            { tag: "a file taken for a folder", shown: subD, kept: "note.txt", typed: "note.txt/",
+              next: subD, line: "Could not save note.txt/ in " + localPath(subD) + ": Not a directory" },
+            { tag: "a whole path in the path bar", shown: folders, bar: true, next: folders,
+              typed: localPath(folders) + "/nosuch/y", absent: folders + "/y.tessavalproj",
+              line: "Could not save y.tessavalproj in " + localPath(folders) + "/nosuch" + missing },
+            { tag: "a file in a folder inside", shown: folders, typed: "sub/name", next: folders + "/sub",
+              line: "Saved the project as name.tessavalproj in " + localPath(folders) + "/sub." }
+        ]
+    }
+
+    function test_6b_aTypedPathIsNeverALostFile(data) {
+        if (data.kept)
+            verify(appController.saveTextFile(data.shown + "/" + data.kept, "kept").ok)
+        const chooser = openDialog("heroSave", "saveProjectDialog", data.shown)
+        if (data.bar) {
+            keyClick(Qt.Key_L, Qt.ControlModifier)
+            tryVerify(function () { return window.activeFocusItem.text === localPath(data.shown) })
+            window.activeFocusItem.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (const c of data.typed)
+                keyClick(c)
+        } else {
+            typeName(chooser, data.typed)
+        }
+        if (data.line.indexOf("Could not") === 0)
+            ignoreWarning(/^Save failed: /)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return !chooser.shown && !home.dialogOpen })
+        tryCompare(item("fileStatusText", home), "text", data.line)
+        verify(!data.absent || !appController.localFileStatus(data.absent).exists)
+        verify(!data.kept || fileText(data.kept, data.shown) === "kept")
+
+        mouseClick(item("heroSave", home))
+        tryVerify(function () { return chooser.fileDialog.visible && chooser._acceptButton !== null })
+        compare(String(chooser.fileDialog.currentFolder), data.next)
+        const plain = "plain-" + data.typed.replace(/\W/g, "")
+        typeName(chooser, plain)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return !chooser.shown && !home.dialogOpen })
+        tryCompare(item("fileStatusText", home), "text", "Saved the project as " + plain
+                   + ".tessavalproj in " + localPath(data.next) + ".")
+        verify(fileText(plain + ".tessavalproj", data.next).indexOf("quendal_project") > 0)
+    }
+
     // Closing the window with results never saved asks, over whatever page
     // is in front; Escape and Cancel keep everything (Return, as in the
     // other questions, answers nothing), Discard closes; after a save the
