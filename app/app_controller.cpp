@@ -116,7 +116,8 @@ QString AppController::formatGigabytes(std::uint64_t bytes) {
     return bytes == 0 ? kUnknown : memoryFigure(bytes, 0);
 }
 
-std::pair<QString, QString> AppController::formatGigabytesApart(std::uint64_t a, std::uint64_t b) {
+std::pair<QString, QString> AppController::formatGigabytesApart(std::uint64_t a, std::uint64_t b,
+                                                                int mostMore) {
     if (a == 0 || b == 0 || a == b) {
         return {formatGigabytes(a), formatGigabytes(b)};
     }
@@ -125,7 +126,7 @@ std::pair<QString, QString> AppController::formatGigabytesApart(std::uint64_t a,
     for (int more = 0;; ++more) {
         QString first = memoryFigure(a, more);
         QString second = memoryFigure(b, more);
-        if (first != second || more == 10) {
+        if (first != second || more >= mostMore) {
             return {std::move(first), std::move(second)};
         }
     }

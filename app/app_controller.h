@@ -188,8 +188,13 @@ public:
     // "—" for 0, else "%1 GB": one decimal below 10, none from 10 up.
     static QString formatGigabytes(std::uint64_t bytes);
     // Two figures shown side by side, each as formatGigabytes writes it, with
-    // as many more decimals as it takes for different counts to read apart.
-    static std::pair<QString, QString> formatGigabytesApart(std::uint64_t a, std::uint64_t b);
+    // as many more decimals as it takes for different counts to read apart,
+    // up to `mostMore`.
+    static std::pair<QString, QString> formatGigabytesApart(std::uint64_t a, std::uint64_t b,
+                                                            int mostMore = 10);
+    // The status of a start refused because `need` is not below the
+    // `available` bytes (both known).
+    static TranslatableText notEnoughMemoryStatus(MemoryFigure need, std::uint64_t available);
     // The variable trimmed and lower-cased is "1", "true", "yes" or "on";
     // `present` tells whether it is set to a non-empty value.
     static bool envFlag(const char* name, bool& present);

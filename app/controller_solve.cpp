@@ -151,13 +151,26 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
         setStatus(refusalStatus(problem));
         return;
     }
-    lastSolveConfig_ = cfg;
     const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
+    const SolveConfig config =
+        buildSolveConfig(cfg, applyNodeLocks ? &nodeLocks_ : nullptr, systemThreadCount_);
+    // The need of this very configuration, measured against what is free
+    // together with what the held result gives back when it goes; an unknown
+    // figure (an unusable spot, which the solve then reports, or unknown free
+    // memory) never refuses. A refusal, too, leaves everything held as it is.
+    refreshAvailableMemory();
+    const std::uint64_t available =
+        systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
+    const MemoryFigure need = available != 0 ? memoryNeededToStart(config, available)
+                                             : MemoryFigure{solveRequiredMemoryBytes_, false};
+    if (need.bytes != 0 && available != 0 && available <= need.bytes) {
+        setStatus(notEnoughMemoryStatus(need, available));
+        return;
+    }
+    lastSolveConfig_ = cfg;
     if (!applyNodeLocks && !nodeLocks_.isEmpty()) {
         nodeLocks_.clear();
     }
-    const SolveConfig config =
-        buildSolveConfig(cfg, applyNodeLocks ? &nodeLocks_ : nullptr, systemThreadCount_);
     // A re-solve of an opened file's spot is compared with the root the file
     // kept; any other start forgets it.
     const bool reSolveOfFile = reSolveRequested_ && resultsFromFile_ && !fileRootCombos_.isEmpty();
@@ -173,30 +186,9 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     // The locks this solve's result will have been solved with: lock edits
     // made after it are the user's, not the result's.
     solvedNodeLocks_ = applyNodeLocks ? nodeLocks_ : NodeLockTable{};
+    runningSolveEstimate_ = need.bytes;
     emit resultsChanged();
     refreshMemoryTexts(false, true);
-    refreshAvailableMemory();
-    // The need of this very configuration, measured against what is free once
-    // the previous result is gone; an unknown figure (an unusable spot, which
-    // the solve then reports, or unknown free memory) never refuses.
-    const std::uint64_t available = systemAvailableMemoryBytes_;
-    const MemoryFigure need = available != 0 ? memoryNeededToStart(config, available)
-                                             : MemoryFigure{solveRequiredMemoryBytes_, false};
-    runningSolveEstimate_ = need.bytes;
-    if (need.bytes != 0 && available != 0 && available <= need.bytes) {
-        const char* text =
-            need.at_least
-                ? QT_TRANSLATE_NOOP(
-                      "AppController",
-                      "Not enough memory: this spot needs at least %1, %2 are available")
-                : QT_TRANSLATE_NOOP("AppController",
-                                    "Not enough memory: this spot needs %1, %2 are available");
-        const auto [needText, availableText] = formatGigabytesApart(need.bytes, available);
-        setStatus(TranslatableText(
-            "AppController", text,
-            {TranslatableText::plain(needText), TranslatableText::plain(availableText)}));
-        return;
-    }
     solveStartTime_ = std::chrono::steady_clock::now();
     setRunning(true);
     const std::uint64_t epoch = ++epoch_;
@@ -214,6 +206,25 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
 
 QVariantMap AppController::spotTextErrors(const QVariantMap& cfg) const {
     return quendal_app::spotTextErrors(buildSolveConfig(cfg, nullptr, systemThreadCount_));
+}
+
+TranslatableText AppController::notEnoughMemoryStatus(MemoryFigure need, std::uint64_t available) {
+    // Figures a person reads: at most one decimal more than usual. A lower
+    // bound, or figures that do not read apart even so, say no more than
+    // that the spot needs more than what is available.
+    const auto [needText, availableText] = formatGigabytesApart(need.bytes, available, 1);
+    if (need.at_least || needText == availableText) {
+        return TranslatableText(
+            "AppController",
+            QT_TRANSLATE_NOOP("AppController",
+                              "Not enough memory: this spot needs more than the %1 available"),
+            {TranslatableText::plain(formatGigabytes(available))});
+    }
+    return TranslatableText(
+        "AppController",
+        QT_TRANSLATE_NOOP("AppController",
+                          "Not enough memory: this spot needs %1, %2 are available"),
+        {TranslatableText::plain(needText), TranslatableText::plain(availableText)});
 }
 
 void AppController::reSolveWithNodeLocks() {

@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Nicht genug Speicher: dieser Spot braucht mindestens %1, verfügbar sind %2</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Nicht genug Speicher: dieser Spot braucht mehr als die verfügbaren %1</translation>
     </message>
     <message>
         <location line="+3"/>

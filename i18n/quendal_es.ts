@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Memoria insuficiente: este spot necesita al menos %1 y hay %2 disponibles</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Memoria insuficiente: este spot necesita más de los %1 disponibles</translation>
     </message>
     <message>
         <location line="+3"/>

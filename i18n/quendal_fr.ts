@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Mémoire insuffisante : ce spot nécessite au moins %1, %2 sont disponibles</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Mémoire insuffisante : ce spot nécessite plus que les %1 disponibles</translation>
     </message>
     <message>
         <location line="+3"/>

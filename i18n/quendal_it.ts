@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Memoria insufficiente: questo spot richiede almeno %1, disponibili %2</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Memoria insufficiente: questo spot richiede più dei %1 disponibili</translation>
     </message>
     <message>
         <location line="+3"/>

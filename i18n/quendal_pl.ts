@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Za mało pamięci: ten spot wymaga co najmniej %1, dostępne jest %2</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Za mało pamięci: ten spot wymaga więcej niż dostępne %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Memória insuficiente: este spot precisa de pelo menos %1, há %2 disponíveis</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Memória insuficiente: este spot precisa de mais que os %1 disponíveis</translation>
     </message>
     <message>
         <location line="+3"/>

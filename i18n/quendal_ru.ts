@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+25"/>
-        <source>Not enough memory: this spot needs at least %1, %2 are available</source>
-        <translation>Недостаточно памяти: этому споту нужно не менее %1, доступно %2</translation>
+        <source>Not enough memory: this spot needs more than the %1 available</source>
+        <translation>Недостаточно памяти: этому споту нужно больше доступных %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -70,7 +70,10 @@ class ControllerSolveTest : public QObject {
 
 private slots:
     void initTestCase() { test::isolateSettings(settingsDir_); }
-    void init() { QSettings().clear(); }
+    void init() {
+        QSettings().clear();
+        machine_ = FakeMachine{};
+    }
 
     void aRiverSolveFromTheMap() {
         AppController c(machine_.environment());
@@ -210,6 +213,11 @@ private slots:
             << "Not ready: a sizing text does not read: Sizing: invalid token '50 nan'";
         QTest::newRow("no stack") << "effective_stack" << QVariant(0.0)
                                   << "Not ready: the pot and the stack must be above 0";
+        // Half the held solve's memory is free: a wider spot does not fit
+        // even with what the held result gives back; its re-solve does.
+        QTest::newRow("a wider spot short of memory")
+            << "oop_range" << QVariant("22+, A2+, K2+, Q2+, J2+, T2+, 92+, 82+")
+            << "Not enough memory: this spot needs more than the %1 available";
         // These start.
         QTest::newRow("rake 0") << "rake_percent" << QVariant(0.0) << "";
         QTest::newRow("rake 5") << "rake_percent" << QVariant(5) << "";
@@ -220,8 +228,9 @@ private slots:
         QTest::newRow("exact combos") << "ip_range" << QVariant("AhQh,AhJh") << "";
     }
 
-    // A start refused for its map is refused before anything held changes:
-    // the result, the map a re-solve solves again and the locks stay.
+    // A start refused for its map or for memory is refused before anything
+    // held changes: the result, the map a re-solve solves again and the
+    // locks with the edits not solved yet stay, and a save keeps them.
     void refusedStartsChangeNothingHeld() {
         QFETCH(QString, key);
         QFETCH(QVariant, value);
@@ -229,6 +238,13 @@ private slots:
         AppController c(machine_.environment());
         c.startSolveWithConfig(test::riverMap(5));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        const std::uint64_t held = c.resultsReclaimableMemoryBytes();
+        QVERIFY(held > 0);
+        const bool shortOfMemory = status.startsWith("Not enough memory");
+        if (shortOfMemory) {
+            machine_.memory = PhysicalMemory{16 * kGiB, held / 2};
+            status = status.arg(AppController::formatGigabytes(held / 2 + held));
+        }
         c.setNodeLockProbs(0, "AA", {1, 0, 0});
         const QVariantList locks = c.nodeLocks(0);
         const QString summary = c.resultsSummary();
@@ -252,10 +268,53 @@ private slots:
         QCOMPARE(c.treeNodeCount(), nodes);
         QVERIFY(c.session().solved_state());
         QCOMPARE(c.nodeLocks(0), locks);
+        QTemporaryDir dir;
+        const QUrl file = QUrl::fromLocalFile(dir.filePath("held.tessavalproj"));
+        QVERIFY(c.saveProject(file, {}));
+        QVERIFY(c.lastSaveLeftOutLockEdits());
+        // The held spot again: short of memory, it fits with what its own
+        // result gives back.
         c.reSolveWithNodeLocks();
-        QVERIFY(c.running());
+        QVERIFY2(c.running(), qPrintable(c.statusText()));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(c.session().solved_state().game->find_node_lock(0) != nullptr);
+        QCOMPARE(c.resultsReclaimableMemoryBytes(), held);
+        machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
+        const QVariantMap opened = c.loadProject(file);
+        QVERIFY2(opened["ok"].toBool(), qPrintable(opened["error"].toString()));
+        QCOMPARE(c.treeNodeCount(), nodes);
+        QVERIFY(c.nodeLocks(0).isEmpty());
+    }
+
+    // An opened file's result gives back no solve's memory: a re-solve of it
+    // refused for memory keeps the file's result, and the re-solve that
+    // follows is still compared with it.
+    void aRefusedReSolveKeepsTheOpenedFile() {
+        QTemporaryDir dir;
+        const QUrl file = QUrl::fromLocalFile(dir.filePath("river.tessavalproj"));
+        AppController c(machine_.environment());
+        c.startSolveWithConfig(test::riverMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        const std::uint64_t need = c.resultsReclaimableMemoryBytes();
+        QVERIFY(c.saveProject(file, {}));
+        c.clearResults();
+        QVERIFY(c.loadProject(file)["ok"].toBool());
+        const int nodes = c.treeNodeCount();
+        machine_.memory = PhysicalMemory{16 * kGiB, need / 2};
+        QSignalSpy results(&c, &AppController::resultsChanged);
+        c.reSolveWithNodeLocks();
+        QCOMPARE(c.statusText(), QString("Not enough memory: this spot needs more than the %1 "
+                                         "available")
+                                     .arg(AppController::formatGigabytes(need / 2)));
+        QVERIFY(!c.running());
+        QCOMPARE(results.count(), 0);
+        QVERIFY(c.resultsFromFile());
+        QCOMPARE(c.treeNodeCount(), nodes);
+        QVERIFY(c.nodeResultsHeld(0));
+        machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QCOMPARE(c.fileSolutionCheck(), QString("same"));
     }
 
     // A fast solve whose worker ends long before the GUI thread has caught up:
@@ -368,9 +427,10 @@ private slots:
         QCOMPARE(c.solveRequiredMemoryText(), QString(QChar(0x2014)));
     }
 
-    // A spot that needs a little more than is available: refused, and the
-    // two figures, in the refusal as on the page, read apart.
-    void notEnoughMemoryRefusesAfterClearing() {
+    // A spot that needs a little more than is available: refused. The two
+    // figures on the page read apart; the refusal's, which would not with
+    // two decimals, become "more than" what is available.
+    void aSpotJustBeyondTheFreeMemoryIsRefused() {
         std::uint64_t need = 0;
         {
             AppController probe(machine_.environment());
@@ -389,10 +449,41 @@ private slots:
         QCOMPARE(c.solveRequiredMemoryText(), needText);
         QCOMPARE(c.effectiveAvailableMemoryText(), availableText);
         c.startSolveWithConfig(test::riverMap());
-        QCOMPARE(c.statusText(), QString("Not enough memory: this spot needs %1, %2 are available")
-                                     .arg(needText, availableText));
+        QCOMPARE(c.statusText(),
+                 QString("Not enough memory: this spot needs more than the %1 available")
+                     .arg(AppController::formatGigabytes(need - 1000)));
         QVERIFY(!c.running());
-        machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
+    }
+
+    // The refusal's figures: what a person reads, never a lower bound a byte
+    // above what is available.
+    void notEnoughMemoryTexts_data() {
+        QTest::addColumn<quint64>("need");
+        QTest::addColumn<bool>("atLeast");
+        QTest::addColumn<quint64>("available");
+        QTest::addColumn<QString>("status");
+        const quint64 gib = kGiB;
+        const QString exact = "Not enough memory: this spot needs %1, %2 are available";
+        const QString moreThan = "Not enough memory: this spot needs more than the %1 available";
+        QTest::newRow("a lower bound") << 4 * gib + 1 << true << 4 * gib << moreThan.arg("4.0 GB");
+        QTest::newRow("apart") << 6 * gib << false << 4 * gib << exact.arg("6.0 GB", "4.0 GB");
+        QTest::newRow("apart with two decimals")
+            << quint64(1.53 * gib) << false << quint64(1.47 * gib)
+            << exact.arg("1.53 GB", "1.47 GB");
+        QTest::newRow("not apart with two decimals")
+            << quint64(0.3743 * gib) << false << quint64(0.3742 * gib) << moreThan.arg("0.4 GB");
+        QTest::newRow("from 10 up")
+            << 12 * gib + 100 * 1048576ull << false << 12 * gib << exact.arg("12.1 GB", "12.0 GB");
+        QTest::newRow("megabytes") << 50 * 1048576ull + 300 * 1024 << false << 50 * 1048576ull
+                                   << exact.arg("50.3 MB", "50.0 MB");
+    }
+
+    void notEnoughMemoryTexts() {
+        QFETCH(quint64, need);
+        QFETCH(bool, atLeast);
+        QFETCH(quint64, available);
+        QFETCH(QString, status);
+        QCOMPARE(AppController::notEnoughMemoryStatus({need, atLeast}, available).text(), status);
     }
 
     // Refused by its own count before anything is built, whatever figure was
@@ -413,14 +504,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(estimated.count(), 1, 20000);
         const QVariantMap huge = hugeFlopMap();
         c.startSolveWithConfig(huge);
-        // The count stops just past what is available: the figures still read apart.
-        const QRegularExpressionMatch refusal =
-            QRegularExpression(
-                "^Not enough memory: this spot needs at least (4\\.0\\d* GB), "
-                "(4\\.0\\d* GB) are available$")
-                .match(c.statusText());
-        QVERIFY2(refusal.hasMatch(), qPrintable(c.statusText()));
-        QVERIFY(refusal.captured(1) != refusal.captured(2));
+        // The count stops just past what is available.
+        const QString refusal = "Not enough memory: this spot needs more than the 4.0 GB available";
+        QCOMPARE(c.statusText(), refusal);
 
         c.requestSolveMemoryEstimate(huge);
         QTRY_COMPARE_WITH_TIMEOUT(estimated.count(), 2, 20000);
@@ -428,13 +514,10 @@ private slots:
         QCOMPARE(c.solveRequiredMemoryText(),
                  "at least " + AppController::formatGigabytes(c.solveRequiredMemoryBytes()));
         c.startSolveWithConfig(huge);
-        QCOMPARE(c.statusText(),
-                 QString("Not enough memory: this spot needs at least %1, 4.0 GB are available")
-                     .arg(AppController::formatGigabytes(c.solveRequiredMemoryBytes())));
+        QCOMPARE(c.statusText(), refusal);
         QCOMPARE(running.count(), 0);
         QVERIFY(!c.session().is_running());
         QVERIFY(!c.session().solved_state());
-        machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
     }
 
     // Under a limit on a group above the process's own, which the kernel
@@ -450,7 +533,7 @@ private slots:
         QVERIFY(c.systemMemoryBytes() <= 2 * kGiB);
         QVERIFY(c.systemAvailableMemoryBytes() <= 2 * kGiB);
         c.startSolveWithConfig(hugeFlopMap());
-        QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs at least "),
+        QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs more than the "),
                  qPrintable(c.statusText()));
         QVERIFY(!c.running());
         QVERIFY(!c.session().is_running());
