@@ -112,8 +112,8 @@ QString AppController::appDir() const {
     return QCoreApplication::applicationDirPath();
 }
 
-QString AppController::formatGigabytes(std::uint64_t bytes) {
-    return bytes == 0 ? kUnknown : memoryFigure(bytes, 0);
+QString AppController::formatGigabytes(std::uint64_t bytes, int more) {
+    return bytes == 0 ? kUnknown : memoryFigure(bytes, more);
 }
 
 std::pair<QString, QString> AppController::formatGigabytesApart(std::uint64_t a, std::uint64_t b,

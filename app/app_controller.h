@@ -185,8 +185,9 @@ public:
     Q_INVOKABLE QVariantMap nodeChanceCardClasses(int nodeIndex) const;
     Q_INVOKABLE QVariantMap nodeHandDistributions169(int nodeIndex);
 
-    // "—" for 0, else "%1 GB": one decimal below 10, none from 10 up.
-    static QString formatGigabytes(std::uint64_t bytes);
+    // "—" for 0, else "%1 GB": one decimal below 10, none from 10 up (below a
+    // tenth of a gigabyte in whole megabytes); with `more` decimals past those.
+    static QString formatGigabytes(std::uint64_t bytes, int more = 0);
     // Two figures shown side by side, each as formatGigabytes writes it, with
     // as many more decimals as it takes for different counts to read apart,
     // up to `mostMore`.

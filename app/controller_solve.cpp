@@ -211,14 +211,15 @@ QVariantMap AppController::spotTextErrors(const QVariantMap& cfg) const {
 TranslatableText AppController::notEnoughMemoryStatus(MemoryFigure need, std::uint64_t available) {
     // Figures a person reads: at most one decimal more than usual. A lower
     // bound, or figures that do not read apart even so, say no more than
-    // that the spot needs more than what is available.
+    // that the spot needs more than what is available, given with one more
+    // decimal (0.37 GB, not 0.4 GB).
     const auto [needText, availableText] = formatGigabytesApart(need.bytes, available, 1);
     if (need.at_least || needText == availableText) {
         return TranslatableText(
             "AppController",
             QT_TRANSLATE_NOOP("AppController",
                               "Not enough memory: this spot needs more than the %1 available"),
-            {TranslatableText::plain(formatGigabytes(available))});
+            {TranslatableText::plain(formatGigabytes(available, 1))});
     }
     return TranslatableText(
         "AppController",

@@ -243,7 +243,7 @@ private slots:
         const bool shortOfMemory = status.startsWith("Not enough memory");
         if (shortOfMemory) {
             machine_.memory = PhysicalMemory{16 * kGiB, held / 2};
-            status = status.arg(AppController::formatGigabytes(held / 2 + held));
+            status = status.arg(AppController::formatGigabytes(held / 2 + held, 1));
         }
         c.setNodeLockProbs(0, "AA", {1, 0, 0});
         const QVariantList locks = c.nodeLocks(0);
@@ -305,7 +305,7 @@ private slots:
         c.reSolveWithNodeLocks();
         QCOMPARE(c.statusText(), QString("Not enough memory: this spot needs more than the %1 "
                                          "available")
-                                     .arg(AppController::formatGigabytes(need / 2)));
+                                     .arg(AppController::formatGigabytes(need / 2, 1)));
         QVERIFY(!c.running());
         QCOMPARE(results.count(), 0);
         QVERIFY(c.resultsFromFile());
@@ -451,7 +451,7 @@ private slots:
         c.startSolveWithConfig(test::riverMap());
         QCOMPARE(c.statusText(),
                  QString("Not enough memory: this spot needs more than the %1 available")
-                     .arg(AppController::formatGigabytes(need - 1000)));
+                     .arg(AppController::formatGigabytes(need - 1000, 1)));
         QVERIFY(!c.running());
     }
 
@@ -465,13 +465,13 @@ private slots:
         const quint64 gib = kGiB;
         const QString exact = "Not enough memory: this spot needs %1, %2 are available";
         const QString moreThan = "Not enough memory: this spot needs more than the %1 available";
-        QTest::newRow("a lower bound") << 4 * gib + 1 << true << 4 * gib << moreThan.arg("4.0 GB");
+        QTest::newRow("a lower bound") << 4 * gib + 1 << true << 4 * gib << moreThan.arg("4.00 GB");
         QTest::newRow("apart") << 6 * gib << false << 4 * gib << exact.arg("6.0 GB", "4.0 GB");
         QTest::newRow("apart with two decimals")
             << quint64(1.53 * gib) << false << quint64(1.47 * gib)
             << exact.arg("1.53 GB", "1.47 GB");
         QTest::newRow("not apart with two decimals")
-            << quint64(0.3743 * gib) << false << quint64(0.3742 * gib) << moreThan.arg("0.4 GB");
+            << quint64(0.3743 * gib) << false << quint64(0.3742 * gib) << moreThan.arg("0.37 GB");
         QTest::newRow("from 10 up")
             << 12 * gib + 100 * 1048576ull << false << 12 * gib << exact.arg("12.1 GB", "12.0 GB");
         QTest::newRow("megabytes") << 50 * 1048576ull + 300 * 1024 << false << 50 * 1048576ull
@@ -505,7 +505,7 @@ private slots:
         const QVariantMap huge = hugeFlopMap();
         c.startSolveWithConfig(huge);
         // The count stops just past what is available.
-        const QString refusal = "Not enough memory: this spot needs more than the 4.0 GB available";
+        const QString refusal = "Not enough memory: this spot needs more than the 4.00 GB available";
         QCOMPARE(c.statusText(), refusal);
 
         c.requestSolveMemoryEstimate(huge);

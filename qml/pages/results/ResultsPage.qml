@@ -348,8 +348,8 @@ Item {
     }
 
     // The lock panel's "Re-solve" (and an opened file's): to the solve page,
-    // and the last solve started again with the locks. A start the controller refuses resets
-    // the flag at once (and clears what results it cleared meanwhile).
+    // and the last solve started again with the locks. A start the controller
+    // refuses resets the flag at once; the lock edits stay for the next try.
     function _startNodeLockReSolve() {
         // The frequency being typed counts: the field is committed first.
         if (Commit.commitFocusedField(root.Window.activeFocusItem).length > 0)
