@@ -29,6 +29,10 @@ TranslatableText refusalStatus(const SolveMapProblem& problem) {
         case Kind::Range:
             return text(QT_TRANSLATE_NOOP("AppController",
                                           "Not ready: select at least one hand in both ranges"));
+        case Kind::DeadRange:
+            return text(QT_TRANSLATE_NOOP("AppController",
+                                          "Not ready: the %1 range holds no hand on this board"),
+                        problem.seat);
         case Kind::SizingMissing:
             return text(
                 QT_TRANSLATE_NOOP("AppController", "Not ready: fill out both OOP and IP sizing"));

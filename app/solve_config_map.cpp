@@ -1,6 +1,7 @@
 #include "app/solve_config_map.h"
 
 #include "core/bet_size.h"
+#include "core/card.h"
 #include "session/sizing_text.h"
 #include "session/spot_inputs.h"
 
@@ -39,6 +40,29 @@ double checkedNumber(const QVariantMap& cfg, const char* key, double fallback, d
         return fallback;
     }
     return std::clamp(x, low, high);
+}
+
+// Some combo of the range, as the engine reads it, has a weight above 0 and
+// no card of the board: the board's cards are dead. Both texts must read.
+bool rangeHasLiveHand(const std::string& range, const std::string& board) {
+    const quendal::RangeWeights weights = parse_range_text(range);
+    std::uint64_t dead = 0;
+    for (const quendal::CardCode card : parse_board_text(board)) {
+        if (card != quendal::kNoCard) {
+            dead |= std::uint64_t{1} << card;
+        }
+    }
+    const auto live = [dead](int card) { return ((dead >> card) & 1u) == 0; };
+    for (int lo = 0; lo < quendal::kCardCount; ++lo) {
+        for (int hi = lo + 1; hi < quendal::kCardCount; ++hi) {
+            const int index = quendal::combo_index(static_cast<quendal::CardCode>(lo),
+                                                   static_cast<quendal::CardCode>(hi));
+            if (live(lo) && live(hi) && weights[index] > 0.0f) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -185,8 +209,10 @@ QVariantMap spotTextErrors(const SolveConfig& config) {
 
 SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
     using Kind = SolveMapProblem::Kind;
-    const auto problem = [](Kind kind, const QString& reason, const QString& message = {}) {
-        return SolveMapProblem{kind, message.isEmpty() ? reason : reason + ": " + message, message};
+    const auto problem = [](Kind kind, const QString& reason, const QString& message = {},
+                            const QString& seat = {}) {
+        return SolveMapProblem{kind, message.isEmpty() ? reason : reason + ": " + message, message,
+                               seat};
     };
     const SolveConfig config = buildSolveConfig(cfg, nullptr, 1);
     const QVariantMap errors = spotTextErrors(config);
@@ -218,6 +244,11 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
         const std::string& text = k == "oop_range" ? config.oop_range : config.ip_range;
         if (!rangeHasAnyHand(QString::fromStdString(text))) {
             return problem(Kind::Range, QStringLiteral("\"%1\" holds no hand").arg(k));
+        }
+        if (!rangeHasLiveHand(text, config.board)) {
+            return problem(Kind::DeadRange,
+                           QStringLiteral("\"%1\" holds no hand on the board").arg(k), {},
+                           k == "oop_range" ? QStringLiteral("OOP") : QStringLiteral("IP"));
         }
     }
     // The streets the board leaves to play need sizes; the engine reads

@@ -41,11 +41,12 @@ QVariantMap spotTextErrors(const SolveConfig& config);
 // What keeps a solve map from being solved as it stands, the first of: the
 // board (not three to five distinct cards, nothing else), the starting street
 // (not flop, turn or river, or not the board's), a range (no hand as the
-// engine reads it), the sizing of a street the spot plays (empty), a sizing
-// text the engine refuses, the pot or the stack (0 or less), the rake (outside
-// 0 to 100). Keys the map lacks take the defaults a solve gives them.
+// engine reads it, or none without a card of the board), the sizing of a
+// street the spot plays (empty), a sizing text the engine refuses, the pot or
+// the stack (0 or less), the rake (outside 0 to 100). Keys the map lacks take
+// the defaults a solve gives them.
 struct SolveMapProblem {
-    enum class Kind { None, Board, Street, Range, SizingMissing, Sizing, Amount, Rake };
+    enum class Kind { None, Board, Street, Range, DeadRange, SizingMissing, Sizing, Amount, Rake };
     Kind kind = Kind::None;
     // The key at fault and what is wrong with it, in English: "board" is not
     // a board of 3 to 5 distinct cards; "ip_range" does not read: and the
@@ -53,6 +54,8 @@ struct SolveMapProblem {
     QString reason;
     // The engine's own message for a range or sizing text it refuses.
     QString engineMessage;
+    // "OOP" or "IP" for a range whose every hand holds a board card.
+    QString seat;
 };
 SolveMapProblem solveMapProblem(const QVariantMap& cfg);
 

@@ -104,6 +104,10 @@
         <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Nicht bereit: die Range von %1 enthält auf diesem Board keine Hand</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Nicht bereit: OOP- und IP-Sizing ausfüllen</translation>

@@ -104,6 +104,10 @@
         <translation>No listo: selecciona al menos una mano en ambos rangos</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>No listo: el rango de %1 no contiene ninguna mano en este board</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>No listo: completa el sizing de OOP y de IP</translation>

@@ -104,6 +104,10 @@
         <translation>Pas prêt : sélectionnez au moins une main dans chaque range</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Pas prêt : le range de %1 ne contient aucune main sur ce board</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Pas prêt : renseignez les sizings OOP et IP</translation>

@@ -104,6 +104,10 @@
         <translation>Non pronto: seleziona almeno una mano in entrambi i range</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Non pronto: il range di %1 non contiene mani su questo board</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Non pronto: compila il sizing di OOP e di IP</translation>

@@ -104,6 +104,10 @@
         <translation>Niegotowe: wybierz co najmniej jedną rękę w obu zakresach</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Niegotowe: zakres %1 nie zawiera żadnej ręki na tym boardzie</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Niegotowe: uzupełnij sizing OOP i IP</translation>

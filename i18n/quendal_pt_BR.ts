@@ -104,6 +104,10 @@
         <translation>Não pronto: selecione ao menos uma mão nos dois ranges</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Não pronto: o range de %1 não contém nenhuma mão neste board</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Não pronto: preencha o sizing de OOP e de IP</translation>

@@ -104,6 +104,10 @@
         <translation>Не готово: выберите хотя бы одну руку в обоих диапазонах</translation>
     </message>
     <message>
+        <source>Not ready: the %1 range holds no hand on this board</source>
+        <translation>Не готово: в диапазоне %1 нет ни одной руки на этом борде</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Не готово: заполните сайзинги OOP и IP</translation>

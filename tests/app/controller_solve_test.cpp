@@ -218,6 +218,13 @@ private slots:
         QTest::newRow("a wider spot short of memory")
             << "oop_range" << QVariant("22+, A2+, K2+, Q2+, J2+, T2+, 92+, 82+")
             << "Not enough memory: this spot needs more than the %1 available";
+        // Every combo holds a card of the board Ks Qd 7h 4c 2s.
+        QTest::newRow("OOP range of board cards")
+            << "oop_range" << QVariant("KsQd, 7h7c:0.5, AhKs")
+            << "Not ready: the OOP range holds no hand on this board";
+        QTest::newRow("IP range of board cards")
+            << "ip_range" << QVariant("4c2s, QQ:0, Qd9d")
+            << "Not ready: the IP range holds no hand on this board";
         // These start.
         QTest::newRow("rake 0") << "rake_percent" << QVariant(0.0) << "";
         QTest::newRow("rake 5") << "rake_percent" << QVariant(5) << "";

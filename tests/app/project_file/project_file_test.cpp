@@ -445,6 +445,8 @@ private slots:
              R"("lastUiCfg": "starting_street" is not flop, turn or river)"},
             {"a range of no hand", R"("ip_range": "QQ")", R"("ip_range": "QQ:0")",
              R"("lastUiCfg": "ip_range" holds no hand)"},
+            {"a range of board cards", R"("ip_range": "QQ")", R"("ip_range": "QdJd, 7h7c")",
+             R"("lastUiCfg": "ip_range" holds no hand on the board)"},
             {"a range the engine refuses", R"("oop_range": "AA, KQ")", R"("oop_range": "AA, ZZ")",
              R"("lastUiCfg": "oop_range" does not read: )"},
             {"a size the engine refuses", R"("ip_turn_bet_sizes": "50")",
