@@ -254,6 +254,10 @@
         <translation>Die Range von %1 enthält keine Hand.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>Die Range von %1 enthält auf diesem Board keine Hand.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Bitte %1 ausfüllen.</translation>

@@ -254,6 +254,10 @@
         <translation>El rango de %1 no contiene ninguna mano.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>El rango de %1 no contiene ninguna mano en este board.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Complete los %1.</translation>

@@ -254,6 +254,10 @@
         <translation>Le range de %1 ne contient aucune main.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>Le range de %1 ne contient aucune main sur ce board.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Renseignez les %1.</translation>

@@ -254,6 +254,10 @@
         <translation>Il range di %1 non contiene mani.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>Il range di %1 non contiene mani su questo board.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Compila il %1.</translation>

@@ -254,6 +254,10 @@
         <translation>Zakres %1 nie zawiera żadnej ręki.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>Zakres %1 nie zawiera żadnej ręki na tym boardzie.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Uzupełnij %1.</translation>

@@ -254,6 +254,10 @@
         <translation>O range de %1 não contém nenhuma mão.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>O range de %1 não contém nenhuma mão neste board.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Preencha os %1.</translation>

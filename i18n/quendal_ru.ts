@@ -254,6 +254,10 @@
         <translation>В диапазоне %1 нет ни одной руки.</translation>
     </message>
     <message>
+        <source>The %1 range holds no hand on this board.</source>
+        <translation>В диапазоне %1 нет ни одной руки на этом борде.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Fill in the %1.</source>
         <translation>Заполните %1.</translation>

@@ -30,9 +30,10 @@ function isStrictBoardReady(boardText) {
 }
 
 // Holds at least one hand at a weight above 0, as the engine reads the
-// text ("100%" and "50%" do, "0%", "AA:0" and a text it refuses do not).
-function hasAnyHand(text) {
-    return RangeText.holdsAnyHand(text)
+// text ("100%" and "50%" do, "0%", "AA:0" and a text it refuses do not);
+// with a board, one that holds no card of the board.
+function hasAnyHand(text, boardText) {
+    return RangeText.holdsAnyHand(text, boardText)
 }
 
 // The first street the board leaves to play: 0 flop, 1 turn, 2 river.
@@ -59,7 +60,7 @@ function hasSizingFilled(state) {
 
 function canSolveBase(state) {
     return isStrictBoardReady(state.boardText) && hasSizingFilled(state)
-            && hasAnyHand(state.oopRangeText) && hasAnyHand(state.ipRangeText)
+            && hasAnyHand(state.oopRangeText, state.boardText) && hasAnyHand(state.ipRangeText, state.boardText)
 }
 
 // The solve map's key of a project-state sizing key: "oopFlopBetSizesText"
@@ -100,6 +101,8 @@ function solveBlock(state, errors, memory) {
             return block("range", seats[i][2], qsTranslate("AppShell", "%1 range: %2").arg(seats[i][1]).arg(error))
         if (!hasAnyHand(text))
             return block("range", seats[i][2], qsTranslate("AppShell", "The %1 range holds no hand.").arg(seats[i][1]))
+        if (!hasAnyHand(text, state.boardText))
+            return block("range", seats[i][2], qsTranslate("AppShell", "The %1 range holds no hand on this board.").arg(seats[i][1]))
     }
     const keys = playedSizingKeys(state.boardText)
     for (let i = 0; i < keys.length; ++i) {

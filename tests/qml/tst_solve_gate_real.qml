@@ -38,6 +38,19 @@ TestCase {
         return state
     }
 
+    // The river spot's ranges on the flop Ks7h2d, every street sized.
+    function flopSpot() {
+        const state = riverSpot()
+        state.boardText = "Ks7h2d"
+        state.startingStreet = "flop"
+        for (const seat of ["oop", "ip"])
+            for (const street of ["Flop", "Turn", "River"]) {
+                state[seat + street + "BetSizesText"] = "50"
+                state[seat + street + "RaiseSizesText"] = "a"
+            }
+        return state
+    }
+
     function openSetup(state) {
         shell.resetToNewProject()
         shell.applyProjectState(state)
@@ -259,6 +272,47 @@ TestCase {
         tryCompare(tip, "visible", true)
         compare(tip.text, reason().text)
         mouseMove(setup, 10, 300)
+    }
+
+    // A range whose every combo holds a board card holds no hand on that
+    // board: the matrix still lights what the text holds, but the header and
+    // the disabled button name the seat and neither F5 nor a click starts.
+    // One live combo among dead ones is a range with a hand.
+    function test_rangesOfBoardCards_data() {
+        return [
+            { tag: "one exact combo", field: "oopRangeInput", text: "AhKs", lit: "AKo",
+              refusal: "The OOP range holds no hand on this board." },
+            { tag: "pairs of board cards", field: "ipRangeInput", text: "KsKh, 7h7c, 2d2c:0.5", lit: "77",
+              refusal: "The IP range holds no hand on this board." },
+            { tag: "one live combo", field: "oopRangeInput", text: "AhKs, AhKd, 7h7c", lit: "AKo" }
+        ]
+    }
+
+    function test_rangesOfBoardCards(data) {
+        openSetup(flopSpot())
+        verify(shell.canSolve, shell.solveBlock.text)
+        typeInto(data.field, data.text)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Tab)
+        const seat = data.field.indexOf("ip") === 0 ? "ip" : "oop"
+        verify(item(seat + "Matrix", setup).weights[data.lit] > 0)
+        const button = item("continueToSolveButton", setup)
+        if (!data.refusal) {
+            verify(shell.canSolve, shell.solveBlock.text)
+            compare(item("setupSectionHeader", setup).badge, "Ready")
+            verify(button.enabled)
+            return
+        }
+        verify(!shell.canSolve)
+        compare(item("setupSectionHeader", setup).badge, "Setup Required")
+        compare(reason().text, data.refusal)
+        verify(!button.enabled)
+        const status = appController.statusText
+        mouseClick(button)
+        keyClick(Qt.Key_F5)
+        compare(shell.navIndex, 1)
+        verify(!appController.running)
+        compare(appController.statusText, status)
     }
 
     TextInput {

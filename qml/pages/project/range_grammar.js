@@ -286,6 +286,33 @@ ComboTable.prototype.assign = function (p, weight) {
         this._fill(_classOf(p.hi, p.lo, "o"), 12, weight)
 }
 
+// The suits of slot `i` of a class of `count` combos: [high card, low
+// card] ([lower, higher] for a pair), as `assign` lays them out.
+function _slotSuits(count, i) {
+    if (count === 6)
+        return [[0, 1], [0, 2], [0, 3], [1, 2], [1, 3], [2, 3]][i]
+    if (count === 4)
+        return [i, i]
+    const s1 = Math.floor(i / 3), r = i % 3
+    return [s1, r < s1 ? r : r + 1]
+}
+
+// Every combo an item set, as {cards: [a, b], weight}, a card being
+// rank * 4 + suit (the ranks and suits of rankOf and suitOf).
+ComboTable.prototype.combos = function () {
+    const out = []
+    for (let i = 0; i < this.order.length; ++i) {
+        const label = this.order[i]
+        const hi = LABEL_RANKS.indexOf(label.charAt(0)), lo = LABEL_RANKS.indexOf(label.charAt(1))
+        const slots = this.classes[label]
+        for (let j = 0; j < slots.length; ++j) {
+            const suits = _slotSuits(slots.length, j)
+            out.push({ cards: [hi * 4 + suits[0], lo * 4 + suits[1]], weight: slots[j] })
+        }
+    }
+    return out
+}
+
 // {label: mean weight} of every class an item touched.
 ComboTable.prototype.weights = function () {
     const out = {}

@@ -135,6 +135,16 @@ function _expressionOf(token) {
     return colon >= 0 ? token.slice(0, colon) : token
 }
 
+// The combo weights a list of items sets, later items overwriting earlier ones.
+function _comboTable(items) {
+    const table = new Grammar.ComboTable()
+    for (let i = 0; i < items.length; ++i) {
+        for (let j = 0; j < items[i].patterns.length; ++j)
+            table.assign(items[i].patterns[j], items[i].weight)
+    }
+    return table
+}
+
 // The weight per hand class that a range text gives the solve. A whole-deck
 // percentage gives every class that weight; otherwise later items
 // overwrite earlier ones, combo by combo, and a class shows the mean of its
@@ -151,23 +161,29 @@ function parseRangeWeights(text) {
         }
         return all
     }
-    const table = new Grammar.ComboTable()
-    for (let i = 0; i < range.items.length; ++i) {
-        const item = range.items[i]
-        for (let j = 0; j < item.patterns.length; ++j)
-            table.assign(item.patterns[j], item.weight)
-    }
-    return table.weights()
+    return _comboTable(range.items).weights()
 }
 
-// Some hand has a weight above 0 in the range the engine reads.
-function holdsAnyHand(text) {
-    const w = parseRangeWeights(text)
-    for (const k in w) {
-        if (w[k] > 0)
-            return true
+// Some hand has a weight above 0 in the range the engine reads; with a
+// board, a hand that holds none of its cards (a board's cards are dead, so
+// "AhKs" holds no hand on Ks7h2d). A board's pairs that are no card are
+// skipped.
+function holdsAnyHand(text, boardText) {
+    const range = readRange(text)
+    if (range === null)
+        return false
+    if (range.deck !== undefined)
+        return range.deck > 0
+    const dead = []
+    const board = _text(boardText).replace(/\s/g, "")
+    for (let i = 0; i + 1 < board.length; i += 2) {
+        const rank = Grammar.rankOf(board.charAt(i)), suit = Grammar.suitOf(board.charAt(i + 1))
+        if (rank >= 0 && suit >= 0)
+            dead.push(rank * 4 + suit)
     }
-    return false
+    return _comboTable(range.items).combos().some(function (c) {
+        return c.weight > 0 && dead.indexOf(c.cards[0]) < 0 && dead.indexOf(c.cards[1]) < 0
+    })
 }
 
 // The class labels one hand expression (without its weight) covers, as the
