@@ -17,8 +17,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <bit>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quendal_app;
@@ -64,6 +70,30 @@ QJsonObject readObject(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// Calls `work` on a thread of its own, on which (and on the threads it
+// starts) the system refuses every positional write as a full disk would,
+// while plain writes go on. False, without calling it, where writes cannot
+// be refused so.
+template <class Work>
+bool withPositionalWritesRefused(const Work& work) {
+    bool refused = false;
+    std::thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        refused = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                  ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+        if (refused) {
+            work();
+        }
+    }).join();
+    return refused;
 }
 
 }  // namespace
@@ -181,7 +211,9 @@ private slots:
         QVERIFY(c.saveProject(url("resolve.tessavalproj"), {}));
         const QVariantMap childStrategy = c.nodeHandStrategy(child);  // not in the file
         c.clearResults();
-        QJsonObject o = readObject(dir_.filePath("resolve.tessavalproj"));
+        QFile saved(dir_.filePath("resolve.tessavalproj"));
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.errorString()));
+        QJsonObject o = QJsonDocument::fromJson(saved.readAll()).object();
         if (edit == "threads") {
             QJsonObject cfg = o["lastUiCfg"].toObject();
             cfg["thread_count"] = 1;
@@ -953,6 +985,27 @@ private slots:
                                                 QString(200000, 'A'));
         QCOMPARE(text["error"].toString(), QString("Failed to save file: No space left on device"));
         QVERIFY(!QFile::exists(mountPoint.filePath("big.txt")));
+    }
+
+    // The nodes are written into their places in the file: a refused one of
+    // those writes fails the save even when the rest of the file is written.
+    void aRefusedNodeWriteKeepsTheOldFile() {
+        AppController c(test::quietMachine());
+        QVERIFY(c.saveProject(url("refused.tessavalproj"), {{"v", 1}}));
+        c.startSolveWithConfig(test::riverMap(20));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
+        bool saved = true;
+        if (!withPositionalWritesRefused([&] {
+                saved = c.saveProject(url("refused.tessavalproj"), {{"v", 2}});
+            })) {
+            QSKIP("the system's writes cannot be refused here");
+        }
+        QVERIFY(!saved);
+        QCOMPARE(c.lastSaveError(), QString("No space left on device"));
+        QCOMPARE(
+            readObject(dir_.filePath("refused.tessavalproj"))["project"].toObject()["v"].toInt(),
+            1);
     }
 
     // Qt's own file dialog hands a typed name back as a bare path: it is a
