@@ -149,15 +149,17 @@ TestCase {
         verify(c.mixed)
     }
 
-    // Nodes with another number of actions, handed over as the strategy panel
-    // does (keys and probabilities together): the cell keeps its segment
-    // strip, stays mixed throughout and draws exactly the new node's segments.
+    // Nodes with another number of actions, or as many of other kinds, handed
+    // over as the strategy panel does (keys and probabilities together): the
+    // cell keeps its segment strip, stays mixed throughout and draws exactly
+    // the new node's segments.
     function test_actionCountChange() {
         const nodes = [
             { types: ["check", "Bet 75%"], probs: [0.5, 0.5] },
             { types: ["fold", "call", "Raise 100%", "allin", "Bet 33%"], probs: [0.2, 0.2, 0.2, 0.2, 0.2] },
             { types: ["fold", "call", "Raise 100%"], probs: [0.4, 0.3, 0.3] },
-            { types: ["check", "Bet 75%"], probs: [0.5, 0.5] }
+            { types: ["check", "Bet 75%"], probs: [0.5, 0.5] },
+            { types: ["fold", "call"], probs: [0.5, 0.5] }
         ]
         const m = make({ cellSize: 60, weights: { "AA": 1 } })
         const c = cell(m, "AA"), holder = findChild(c, "segments")
