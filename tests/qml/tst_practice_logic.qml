@@ -53,14 +53,22 @@ TestCase {
     }
 
     // Pairs come by the product of their reach: AhAd leaves IP only KhKd
-    // (weight 1 of 4), so OOP's two hands come as 1 : 4.
+    // (weight 1 of 4), so OOP's two hands come as 1 : 4. AhAd held by IP too
+    // leaves IP 2 of 3: 2 : 3. Blocking all of IP's hands leaves crumbs of
+    // the float sums (AhQh below), which are no weight.
     function test_pickWeightedPair_data() {
         const row = function (h, w) { return { c1: h.substr(0, 2), c2: h.substr(2, 2), weight: w } }
         const oop = [row("AhAd", 1), row("KsKc", 1)]
         const ip = [row("KhKd", 1), row("AsAh", 3)]
+        const shared = [row("KhKd", 1), row("AhAd", 1), row("QhQd", 1)]
         return [
             { tag: "the blocked pair's share", oop: oop, ip: ip, u: [0.19, 0.9], want: "AhAd KhKd" },
             { tag: "past it", oop: oop, ip: ip, u: [0.21, 0.9], want: "KsKc AsAh" },
+            { tag: "a hand IP also holds: its share", oop: oop, ip: shared, u: [0.39, 0], want: "AhAd KhKd" },
+            { tag: "past that", oop: oop, ip: shared, u: [0.41, 0], want: "KsKc KhKd" },
+            { tag: "a hand that leaves IP float crumbs", oop: [row("KsKc", 0.01), row("AhQh", 1)],
+              ip: [row("AhJh", 0.1), row("AhTh", 0.2), row("QhJd", 0.3)], u: [1 - Math.pow(2, -53), 0],
+              want: "KsKc AhJh" },
             { tag: "a hand that leaves IP nothing", oop: [row("AhQh", 5), row("KsKc", 1)], ip: [row("AhJh", 1)],
               u: [0, 0], want: "KsKc AhJh" },
             { tag: "no pair", oop: [row("AhQh", 1)], ip: [row("AhJh", 1), row("QhJd", 1)], u: [0, 0], want: null }
