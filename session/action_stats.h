@@ -25,11 +25,11 @@ struct ActionStatsResult {
 };
 
 // The acting seat's hands count with their reach weights at the node (range
-// weight times their own probabilities on the way), in the frequencies, the
-// combos, the EVs and the equities alike; the opponent's with its range
-// weights. Pockets holding a card dealt on the way to the node weigh
-// nothing, on either side. Repeatable: the equity sampler is seeded from
-// the node index.
+// weight times their own probabilities on the way, 0 without a matchup
+// there: seat_reach_weights), in the frequencies, the combos, the EVs and
+// the equities alike; the opponent's with its range weights. Pockets
+// holding a card dealt on the way to the node weigh nothing, on either
+// side. Repeatable: the equity sampler is seeded from the node index.
 ActionStatsResult compute_node_action_stats(quendal::Game& game, quendal::DiscountedCfr& solver,
                                             const NodeParents& parents, std::uint64_t node);
 

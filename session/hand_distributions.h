@@ -29,6 +29,8 @@ std::vector<double> sample_hand_equities(const std::vector<quendal::CardCode>& f
                                          const std::vector<float>& opponent_reach,
                                          std::uint32_t seat_seed);
 
+// Both seats' hands with reach and a matchup at the node, with their EVs
+// and equities.
 HandDistributionsResult compute_node_hand_distributions(quendal::Game& game,
                                                         quendal::DiscountedCfr& solver,
                                                         const NodeParents& parents,

@@ -194,11 +194,15 @@ HandCombosResult hand_combos_from_values(quendal::Game& game, quendal::Discounte
             return result;
         }
         const UnblockedWeight unblocked(ctx, opponent, opp_reach);
+        // No row at all where the seat has no possible combo, not even those
+        // of hands holding a dealt card.
+        const Matchups matchups(ctx, player, opp_reach, node_dead_cards(game, node));
+        const std::size_t listed = matchups.any_possible() ? hands : 0;
         const double normaliser = ctx.matchup_normaliser;
         const double offset = ev_offset(game, node);
-        for (std::size_t h = 0; h < hands; ++h) {
+        for (std::size_t h = 0; h < listed; ++h) {
             const float w = ctx.pocket_weights[player][h];
-            if (!usable(w)) {
+            if (!usable(w) || !matchups(h)) {
                 continue;
             }
             const quendal::Pocket pocket = ctx.pockets[player][h];

@@ -56,7 +56,10 @@ HandStrategyResult compute_node_hand_strategy(const quendal::Game& game,
                                               quendal::DiscountedCfr& solver,
                                               const NodeParents& parents, std::uint64_t node);
 
-// Rows sorted by EV, highest first; equal EVs keep pocket order.
+// One row per hand of the acting seat's range with a matchup at the node
+// (Matchups), hands holding a dealt card keeping a row of weight 0; no row
+// at all when the seat has no possible combo there. Rows sorted by EV,
+// highest first; equal EVs keep pocket order.
 HandCombosResult compute_node_hand_combos(quendal::Game& game, quendal::DiscountedCfr& solver,
                                           const NodeParents& parents, std::uint64_t node);
 
@@ -101,7 +104,8 @@ PocketActionEvsResult compute_node_pocket_action_evs(quendal::Game& game,
 
 // The seat's hands that can be at the node (any kind of node), in pocket
 // order, each with its reach weight there: its range weight times the
-// seat's own probabilities on the way. Hands of weight 0 are left out.
+// seat's own probabilities on the way. Hands of weight 0 (those without a
+// matchup there among them) are left out.
 HandCombosResult compute_node_seat_hand_combos(const quendal::Game& game,
                                                quendal::DiscountedCfr& solver,
                                                const NodeParents& parents, std::uint64_t node,

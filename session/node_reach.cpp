@@ -129,6 +129,85 @@ std::uint64_t node_dead_cards(const quendal::Game& game, const quendal::NodeStat
     return dead;
 }
 
+Matchups::Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> opponent_reach,
+                   std::uint64_t dead_cards)
+    : ctx_(&ctx), seat_(seat), dead_cards_(dead_cards) {
+    const int opponent = 1 - seat;
+    const quendal::PocketList& pockets = ctx.pockets[opponent];
+    const std::vector<float>& range = ctx.pocket_weights[opponent];
+    const auto reached = [&](std::size_t j) {
+        return j < opponent_reach.size() && usable(opponent_reach[j]);
+    };
+    const auto live = [&](std::size_t j) {
+        return j < range.size() && usable(range[j]) &&
+               (quendal::pocket_mask(pockets[j]) & dead_cards) == 0;
+    };
+    const bool any_reached = std::any_of(
+        opponent_reach.begin(),
+        opponent_reach.begin() +
+            static_cast<std::ptrdiff_t>(std::min(opponent_reach.size(), pockets.size())),
+        [](float r) { return usable(r); });
+    const auto present = [&](std::size_t j) { return any_reached ? reached(j) : live(j); };
+    // A hand shares a card with at most two of three hands that share none.
+    std::uint64_t taken = 0;
+    int apart = 0;
+    for (std::size_t j = 0; j < pockets.size() && apart < 3; ++j) {
+        const std::uint64_t mask = quendal::pocket_mask(pockets[j]);
+        if ((mask & taken) == 0 && present(j)) {
+            taken |= mask;
+            ++apart;
+        }
+    }
+    if (apart == 3) {
+        all_ = true;
+        return;
+    }
+    present_.assign(pockets.size(), 0);
+    for (std::size_t j = 0; j < pockets.size(); ++j) {
+        if (present(j)) {
+            present_[j] = 1;
+            ++total_;
+            ++card_[quendal::pocket_low(pockets[j])];
+            ++card_[quendal::pocket_high(pockets[j])];
+        }
+    }
+}
+
+bool Matchups::operator()(std::size_t h) const {
+    if (all_) {
+        return true;
+    }
+    const quendal::Pocket pocket = ctx_->pockets[seat_][h];
+    const quendal::PocketIndex same = ctx_->same_hand[seat_][h];
+    const std::uint32_t both =
+        same != quendal::kNoPocket && same < present_.size() ? present_[same] : 0;
+    return total_ + both > card_[quendal::pocket_low(pocket)] + card_[quendal::pocket_high(pocket)];
+}
+
+void Matchups::drop_unmatched(std::span<double> weights) const {
+    if (all_) {
+        return;
+    }
+    const std::size_t n = std::min(weights.size(), ctx_->pockets[seat_].size());
+    for (std::size_t h = 0; h < n; ++h) {
+        if (!(*this)(h)) {
+            weights[h] = 0.0;
+        }
+    }
+}
+
+bool Matchups::any_possible() const {
+    const quendal::PocketList& pockets = ctx_->pockets[seat_];
+    const std::vector<float>& range = ctx_->pocket_weights[seat_];
+    for (std::size_t h = 0; h < pockets.size() && h < range.size(); ++h) {
+        if (usable(range[h]) && (quendal::pocket_mask(pockets[h]) & dead_cards_) == 0 &&
+            (*this)(h)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<float> seat_reach_along(
     const quendal::Game& game, quendal::DiscountedCfr& solver,
     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
@@ -165,10 +244,20 @@ double reach_weight(float weight, float reach) {
     return std::isfinite(w) ? w : 0.0;
 }
 
+Matchups seat_matchups(const quendal::Game& game, quendal::DiscountedCfr& solver,
+                       const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+                       std::uint64_t dead_cards) {
+    const quendal::CardContext& ctx = game.card_context();
+    const int opponent = 1 - seat;
+    const std::vector<float> reach =
+        seat_reach_along(game, solver, path, opponent, ctx.pocket_weights[opponent], dead_cards);
+    return Matchups(ctx, seat, reach, dead_cards);
+}
+
 std::vector<double> seat_reach_weights(
     const quendal::Game& game, quendal::DiscountedCfr& solver,
     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
-    std::uint64_t dead_cards) {
+    std::uint64_t dead_cards, const Matchups& matchups) {
     const quendal::CardContext& ctx = game.card_context();
     const std::vector<float> ones(ctx.pockets[seat].size(), 1.0f);
     const std::vector<float> reach = seat_reach_along(game, solver, path, seat, ones, dead_cards);
@@ -177,7 +266,16 @@ std::vector<double> seat_reach_weights(
     for (std::size_t h = 0; h < reach.size() && h < range.size(); ++h) {
         weights[h] = reach_weight(range[h], reach[h]);
     }
+    matchups.drop_unmatched(weights);
     return weights;
+}
+
+std::vector<double> seat_reach_weights(
+    const quendal::Game& game, quendal::DiscountedCfr& solver,
+    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+    std::uint64_t dead_cards) {
+    return seat_reach_weights(game, solver, path, seat, dead_cards,
+                              seat_matchups(game, solver, path, seat, dead_cards));
 }
 
 std::vector<double> live_range_weights(const quendal::Game& game, int seat,
@@ -204,15 +302,19 @@ std::optional<std::vector<double>> acting_hand_weights(const quendal::Game& game
         return std::nullopt;
     }
     const std::uint64_t dead = node_dead_cards(game, *acting.node);
-    std::vector<double> weights = seat_reach_weights(game, solver, *path, acting.player, dead);
+    const Matchups matchups = seat_matchups(game, solver, *path, acting.player, dead);
+    std::vector<double> weights =
+        seat_reach_weights(game, solver, *path, acting.player, dead, matchups);
     if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; })) {
         weights = live_range_weights(game, acting.player, dead);
+        matchups.drop_unmatched(weights);
     }
     return weights;
 }
 
 std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, std::size_t actions,
-                                              std::size_t hands, std::span<const double> weights) {
+                                              std::size_t hands, std::span<const double> weights,
+                                              const Matchups& matchups) {
     if (actions == 0 || hands == 0 || strategy.size() != actions * hands) {
         return {};
     }
@@ -223,6 +325,9 @@ std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, s
     }
     std::vector<float> frequencies(actions);
     const bool weighted = total > 0.0 && std::isfinite(total);
+    if (!weighted && !matchups.any_possible()) {
+        return std::vector<float>(actions, 0.0f);
+    }
     for (std::size_t a = 0; a < actions; ++a) {
         const float* row = strategy.data() + a * hands;
         double sum = 0.0;
@@ -241,11 +346,16 @@ std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, s
             sum = (s[0] + s[1]) + (s[2] + s[3]);
             frequencies[a] = static_cast<float>(sum / total);
         } else {
-            // As the engine's plain mean computes it.
+            // As the engine's plain mean computes it, over the hands that
+            // can be at the node.
+            std::size_t counted = 0;
             for (std::size_t h = 0; h < hands; ++h) {
-                sum += row[h];
+                if (matchups(h)) {
+                    sum += row[h];
+                    ++counted;
+                }
             }
-            frequencies[a] = static_cast<float>(sum / static_cast<double>(hands));
+            frequencies[a] = static_cast<float>(sum / static_cast<double>(counted));
         }
     }
     return frequencies;
@@ -331,7 +441,11 @@ private:
             for (std::size_t h = 0; h < hands; ++h) {
                 weights_[h] = range[h] * reach[player][h];
             }
-            visit_(index, strategy, weights_);
+            const int opponent = 1 - player;
+            const Matchups matchups(
+                ctx_, player, std::span(reach[opponent], ctx_.pockets[opponent].size()), dead);
+            matchups.drop_unmatched(weights_);
+            visit_(index, strategy, weights_, matchups);
         }
         for (std::size_t k = 0; k < node.children.size(); ++k) {
             const std::uint64_t child = node.children[k];

@@ -1,11 +1,13 @@
 // What the per-hand queries share: each node's parent, the reach of a seat's
-// hands at a node under the average strategies, the opponent weight a hand
-// does not block, and the EV offset of a node.
+// hands at a node under the average strategies, which hands have a matchup
+// there, the opponent weight a hand does not block, and the EV offset of a
+// node.
 #pragma once
 
 #include "core/discounted_cfr.h"
 #include "core/game.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -69,6 +71,35 @@ struct NodeParents {
 // The board plus the node's turn and river when dealt, as a card mask.
 std::uint64_t node_dead_cards(const quendal::Game& game, const quendal::NodeState& node);
 
+// Which of a seat's hands have a matchup at a node: an opponent hand there
+// that shares no card with them. A hand without one cannot be dealt at the
+// node, as every opponent hand that gets there holds one of its cards. The
+// opponent's hands there are those of positive reach; where none has any,
+// those of its range holding no dead card.
+class Matchups {
+public:
+    Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> opponent_reach,
+             std::uint64_t dead_cards);
+    // True when the seat's hand h has a matchup.
+    bool operator()(std::size_t h) const;
+    // Sets the weights of the hands without a matchup to 0.
+    void drop_unmatched(std::span<double> weights) const;
+    // True when some hand of the seat's range holding no dead card has a
+    // matchup: the seat has a possible combo at the node.
+    bool any_possible() const;
+
+private:
+    const quendal::CardContext* ctx_;
+    int seat_;
+    std::uint64_t dead_cards_;
+    // Three opponent hands there share no card: every hand has a matchup.
+    bool all_ = false;
+    // Otherwise the opponent's hands there, their count and their count by card.
+    std::vector<std::uint8_t> present_;
+    std::uint32_t total_ = 0;
+    std::array<std::uint32_t, quendal::kCardCount> card_{};
+};
+
 // Reach of a seat's hands at the end of `path`: `initial` (non-positive or
 // non-finite entries as 0), 0 for hands holding a dead card, multiplied at
 // each of the seat's decision nodes on the way by the probability of the
@@ -82,9 +113,21 @@ std::vector<float> seat_reach_along(
 // either is not positive or the product is not finite.
 double reach_weight(float weight, float reach);
 
+// The matchups of a seat's hands at the end of `path`, against the
+// opponent's reach there (its range weights times its own probabilities
+// along the way).
+Matchups seat_matchups(const quendal::Game& game, quendal::DiscountedCfr& solver,
+                       const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+                       std::uint64_t dead_cards);
+
 // Reach weight of each of a seat's hands at the end of `path`: its range
 // weight times its own probabilities along the way (seat_reach_along from 1),
-// so 0 for hands holding a dead card or never getting there.
+// so 0 for hands holding a dead card, never getting there, or without a
+// matchup there (`matchups`, by default seat_matchups).
+std::vector<double> seat_reach_weights(
+    const quendal::Game& game, quendal::DiscountedCfr& solver,
+    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+    std::uint64_t dead_cards, const Matchups& matchups);
 std::vector<double> seat_reach_weights(
     const quendal::Game& game, quendal::DiscountedCfr& solver,
     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
@@ -97,8 +140,8 @@ std::vector<double> live_range_weights(const quendal::Game& game, int seat,
 
 // The weights the per-hand views of a decision node count the acting seat's
 // hands with: each hand's reach weight there (seat_reach_weights) or, when
-// no hand gets there, its live range weight. Nothing when the chain of
-// parents breaks before the root.
+// no hand gets there, its live range weight; 0 for hands without a matchup
+// there either way. Nothing when the chain of parents breaks before the root.
 std::optional<std::vector<double>> acting_hand_weights(const quendal::Game& game,
                                                        quendal::DiscountedCfr& solver,
                                                        const NodeParents& parents,
@@ -107,20 +150,24 @@ std::optional<std::vector<double>> acting_hand_weights(const quendal::Game& game
 
 // How often the acting seat takes each action of a node: the mean of each
 // action's probability over the seat's hands, hand h counting with
-// `weights[h]` (its reach weight there). The plain mean over the H hands when
-// no hand has weight. Empty when `strategy` (A × H, action-major) has
-// another size.
+// `weights[h]` (its reach weight there). When no hand has weight, the plain
+// mean over the hands with a matchup there (all H of them on wide ranges),
+// and 0 for every action when the seat has no possible combo there. Empty
+// when `strategy` (A × H, action-major) has another size.
 std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, std::size_t actions,
-                                              std::size_t hands, std::span<const double> weights);
+                                              std::size_t hands, std::span<const double> weights,
+                                              const Matchups& matchups);
 
 // One walk down the tree from the root, every node reached from its first
 // parent as NodeParents::path_to reaches it, carrying both seats' reach:
 // `visit` is called at every decision node so reached with its index, its
-// average strategy (A × H, empty when the engine has none) and the acting
-// seat's reach weights (as seat_reach_weights gives them). Terminal nodes
-// are not entered; the walk holds a few reach rows per level of depth.
-using DecisionReachVisitor = std::function<void(
-    std::uint64_t node, const std::vector<float>& strategy, std::span<const double> weights)>;
+// average strategy (A × H, empty when the engine has none), the acting
+// seat's reach weights (as seat_reach_weights gives them) and its hands'
+// matchups. Terminal nodes are not entered; the walk holds a few reach rows
+// per level of depth.
+using DecisionReachVisitor =
+    std::function<void(std::uint64_t node, const std::vector<float>& strategy,
+                       std::span<const double> weights, const Matchups& matchups)>;
 void walk_decision_reach(const quendal::Game& game, quendal::DiscountedCfr& solver,
                          const NodeParents& parents, const DecisionReachVisitor& visit);
 

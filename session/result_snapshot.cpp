@@ -85,10 +85,12 @@ void fill_root_actions(SolveResultSnapshot& snapshot, const quendal::Game& game,
     std::vector<float> strategy;
     if (root.type == quendal::kDecisionNode) {
         // At the root every hand's reach weight is its range weight.
+        const std::uint64_t dead = node_dead_cards(game, root);
+        const Matchups matchups = seat_matchups(game, solver, {}, root.player, dead);
         const std::vector<double> weights =
-            seat_reach_weights(game, solver, {}, root.player, node_dead_cards(game, root));
+            seat_reach_weights(game, solver, {}, root.player, dead, matchups);
         strategy = reach_weighted_frequencies(solver.average_strategy_flat(0), root.actions.size(),
-                                              weights.size(), weights);
+                                              weights.size(), weights, matchups);
     }
     std::vector<float> frequencies;
     for (std::size_t i = 0; i < root.actions.size(); ++i) {
@@ -154,13 +156,14 @@ void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
         }
     };
     std::vector<bool> reached(nodes.size(), false);
-    walk_decision_reach(
-        game, solver, parents,
-        [&](std::uint64_t i, const std::vector<float>& strategy, std::span<const double> weights) {
-            set_frequencies(i, reach_weighted_frequencies(strategy, nodes[i].actions.size(),
-                                                          weights.size(), weights));
-            reached[i] = true;
-        });
+    walk_decision_reach(game, solver, parents,
+                        [&](std::uint64_t i, const std::vector<float>& strategy,
+                            std::span<const double> weights, const Matchups& matchups) {
+                            set_frequencies(
+                                i, reach_weighted_frequencies(strategy, nodes[i].actions.size(),
+                                                              weights.size(), weights, matchups));
+                            reached[i] = true;
+                        });
     std::vector<float> frequencies;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].type == quendal::kDecisionNode && !reached[i]) {
