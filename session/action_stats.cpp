@@ -79,10 +79,10 @@ std::optional<ActionStatsInputs> action_stats_inputs(const quendal::Game& game,
             inputs.villain[j] = 0.0f;
         }
     }
-    const Matchups matchups = seat_matchups(game, solver, *path, acting->player, dealt);
-    inputs.own = seat_reach_weights(game, solver, *path, acting->player, dealt, matchups);
+    SeatReach own = seat_reach(game, solver, *path, acting->player, dealt);
+    inputs.own = std::move(own.weights);
     inputs.mean = reach_weighted_frequencies(acting->strategy, acting->actions, acting->hands,
-                                             inputs.own, matchups);
+                                             inputs.own, own.matchups);
     inputs.acting = std::move(*acting);
     return inputs;
 }

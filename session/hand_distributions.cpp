@@ -223,7 +223,7 @@ HandDistributionsResult compute_node_hand_distributions(quendal::Game& game,
         auto& equities = seat == 0 ? result.oop_equity : result.ip_equity;
         const std::size_t n = std::min(
             {ctx.pockets[seat].size(), reach[seat].size(), ev[seat].size(), equity[seat].size()});
-        const Matchups matchups(ctx, seat, reach[1 - seat], dead);
+        const Matchups matchups(ctx, seat, reach[seat], reach[1 - seat], dead);
         for (std::size_t h = 0; h < n; ++h) {
             if (!usable(reach[seat][h]) || !matchups(h)) {
                 continue;

@@ -196,7 +196,7 @@ HandCombosResult hand_combos_from_values(quendal::Game& game, quendal::Discounte
         const UnblockedWeight unblocked(ctx, opponent, opp_reach);
         // No row at all where the seat has no possible combo, not even those
         // of hands holding a dealt card.
-        const Matchups matchups(ctx, player, opp_reach, node_dead_cards(game, node));
+        const Matchups matchups(ctx, player, own_reach, opp_reach, node_dead_cards(game, node));
         const std::size_t listed = matchups.any_possible() ? hands : 0;
         const double normaliser = ctx.matchup_normaliser;
         const double offset = ev_offset(game, node);

@@ -129,63 +129,76 @@ std::uint64_t node_dead_cards(const quendal::Game& game, const quendal::NodeStat
     return dead;
 }
 
-Matchups::Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> opponent_reach,
-                   std::uint64_t dead_cards)
-    : ctx_(&ctx), seat_(seat), dead_cards_(dead_cards) {
-    const int opponent = 1 - seat;
-    const quendal::PocketList& pockets = ctx.pockets[opponent];
-    const std::vector<float>& range = ctx.pocket_weights[opponent];
-    const auto reached = [&](std::size_t j) {
-        return j < opponent_reach.size() && usable(opponent_reach[j]);
-    };
-    const auto live = [&](std::size_t j) {
-        return j < range.size() && usable(range[j]) &&
-               (quendal::pocket_mask(pockets[j]) & dead_cards) == 0;
-    };
-    const bool any_reached = std::any_of(
-        opponent_reach.begin(),
-        opponent_reach.begin() +
-            static_cast<std::ptrdiff_t>(std::min(opponent_reach.size(), pockets.size())),
-        [](float r) { return usable(r); });
-    const auto present = [&](std::size_t j) { return any_reached ? reached(j) : live(j); };
+template <typename Counts>
+Matchups::Holders::Holders(const quendal::PocketList& pockets, Counts counts) {
     // A hand shares a card with at most two of three hands that share none.
     std::uint64_t taken = 0;
     int apart = 0;
     for (std::size_t j = 0; j < pockets.size() && apart < 3; ++j) {
         const std::uint64_t mask = quendal::pocket_mask(pockets[j]);
-        if ((mask & taken) == 0 && present(j)) {
+        if ((mask & taken) == 0 && counts(j)) {
             taken |= mask;
             ++apart;
         }
     }
     if (apart == 3) {
-        all_ = true;
+        all = true;
         return;
     }
-    present_.assign(pockets.size(), 0);
+    in.assign(pockets.size(), 0);
     for (std::size_t j = 0; j < pockets.size(); ++j) {
-        if (present(j)) {
-            present_[j] = 1;
-            ++total_;
-            ++card_[quendal::pocket_low(pockets[j])];
-            ++card_[quendal::pocket_high(pockets[j])];
+        if (counts(j)) {
+            in[j] = 1;
+            ++total;
+            ++card[quendal::pocket_low(pockets[j])];
+            ++card[quendal::pocket_high(pockets[j])];
         }
     }
 }
 
-bool Matchups::operator()(std::size_t h) const {
-    if (all_) {
+bool Matchups::Holders::meets(quendal::Pocket pocket, quendal::PocketIndex same) const {
+    if (all) {
         return true;
     }
-    const quendal::Pocket pocket = ctx_->pockets[seat_][h];
-    const quendal::PocketIndex same = ctx_->same_hand[seat_][h];
-    const std::uint32_t both =
-        same != quendal::kNoPocket && same < present_.size() ? present_[same] : 0;
-    return total_ + both > card_[quendal::pocket_low(pocket)] + card_[quendal::pocket_high(pocket)];
+    const std::uint32_t both = same != quendal::kNoPocket && same < in.size() ? in[same] : 0;
+    return total + both > card[quendal::pocket_low(pocket)] + card[quendal::pocket_high(pocket)];
+}
+
+namespace {
+
+bool reaches(std::span<const float> reach, std::size_t h) {
+    return h < reach.size() && usable(reach[h]);
+}
+
+}  // namespace
+
+Matchups::Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> own_reach,
+                   std::span<const float> opponent_reach, std::uint64_t dead_cards)
+    : ctx_(&ctx), seat_(seat), dead_cards_(dead_cards), opponent_([&] {
+          const int opponent = 1 - seat;
+          const quendal::PocketList& pockets = ctx.pockets[opponent];
+          const Holders own(ctx.pockets[seat],
+                            [&](std::size_t h) { return reaches(own_reach, h); });
+          const auto dealt = [&](std::size_t j) {
+              return reaches(opponent_reach, j) &&
+                     own.meets(pockets[j], ctx.same_hand[opponent][j]);
+          };
+          Holders there(pockets, dealt);
+          if (there.all || there.total > 0) {
+              return there;
+          }
+          const std::vector<float>& range = ctx.pocket_weights[opponent];
+          return Holders(pockets, [&](std::size_t j) {
+              return reaches(range, j) && (quendal::pocket_mask(pockets[j]) & dead_cards) == 0;
+          });
+      }()) {}
+
+bool Matchups::operator()(std::size_t h) const {
+    return opponent_.meets(ctx_->pockets[seat_][h], ctx_->same_hand[seat_][h]);
 }
 
 void Matchups::drop_unmatched(std::span<double> weights) const {
-    if (all_) {
+    if (opponent_.all) {
         return;
     }
     const std::size_t n = std::min(weights.size(), ctx_->pockets[seat_].size());
@@ -244,38 +257,30 @@ double reach_weight(float weight, float reach) {
     return std::isfinite(w) ? w : 0.0;
 }
 
-Matchups seat_matchups(const quendal::Game& game, quendal::DiscountedCfr& solver,
-                       const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
-                       std::uint64_t dead_cards) {
+SeatReach seat_reach(const quendal::Game& game, quendal::DiscountedCfr& solver,
+                     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+                     std::uint64_t dead_cards) {
     const quendal::CardContext& ctx = game.card_context();
     const int opponent = 1 - seat;
-    const std::vector<float> reach =
-        seat_reach_along(game, solver, path, opponent, ctx.pocket_weights[opponent], dead_cards);
-    return Matchups(ctx, seat, reach, dead_cards);
-}
-
-std::vector<double> seat_reach_weights(
-    const quendal::Game& game, quendal::DiscountedCfr& solver,
-    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
-    std::uint64_t dead_cards, const Matchups& matchups) {
-    const quendal::CardContext& ctx = game.card_context();
     const std::vector<float> ones(ctx.pockets[seat].size(), 1.0f);
     const std::vector<float> reach = seat_reach_along(game, solver, path, seat, ones, dead_cards);
+    const std::vector<float> opponent_reach =
+        seat_reach_along(game, solver, path, opponent, ctx.pocket_weights[opponent], dead_cards);
     const std::vector<float>& range = ctx.pocket_weights[seat];
     std::vector<double> weights(reach.size(), 0.0);
     for (std::size_t h = 0; h < reach.size() && h < range.size(); ++h) {
         weights[h] = reach_weight(range[h], reach[h]);
     }
-    matchups.drop_unmatched(weights);
-    return weights;
+    SeatReach result{std::move(weights), Matchups(ctx, seat, reach, opponent_reach, dead_cards)};
+    result.matchups.drop_unmatched(result.weights);
+    return result;
 }
 
 std::vector<double> seat_reach_weights(
     const quendal::Game& game, quendal::DiscountedCfr& solver,
     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
     std::uint64_t dead_cards) {
-    return seat_reach_weights(game, solver, path, seat, dead_cards,
-                              seat_matchups(game, solver, path, seat, dead_cards));
+    return seat_reach(game, solver, path, seat, dead_cards).weights;
 }
 
 std::vector<double> live_range_weights(const quendal::Game& game, int seat,
@@ -302,14 +307,13 @@ std::optional<std::vector<double>> acting_hand_weights(const quendal::Game& game
         return std::nullopt;
     }
     const std::uint64_t dead = node_dead_cards(game, *acting.node);
-    const Matchups matchups = seat_matchups(game, solver, *path, acting.player, dead);
-    std::vector<double> weights =
-        seat_reach_weights(game, solver, *path, acting.player, dead, matchups);
-    if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0.0; })) {
-        weights = live_range_weights(game, acting.player, dead);
-        matchups.drop_unmatched(weights);
+    SeatReach reach = seat_reach(game, solver, *path, acting.player, dead);
+    if (std::none_of(reach.weights.begin(), reach.weights.end(),
+                     [](double w) { return w > 0.0; })) {
+        reach.weights = live_range_weights(game, acting.player, dead);
+        reach.matchups.drop_unmatched(reach.weights);
     }
-    return weights;
+    return std::move(reach.weights);
 }
 
 std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, std::size_t actions,
@@ -442,8 +446,9 @@ private:
                 weights_[h] = range[h] * reach[player][h];
             }
             const int opponent = 1 - player;
-            const Matchups matchups(
-                ctx_, player, std::span(reach[opponent], ctx_.pockets[opponent].size()), dead);
+            const Matchups matchups(ctx_, player, std::span(reach[player], hands),
+                                    std::span(reach[opponent], ctx_.pockets[opponent].size()),
+                                    dead);
             matchups.drop_unmatched(weights_);
             visit_(index, strategy, weights_, matchups);
         }

@@ -73,13 +73,15 @@ std::uint64_t node_dead_cards(const quendal::Game& game, const quendal::NodeStat
 
 // Which of a seat's hands have a matchup at a node: an opponent hand there
 // that shares no card with them. A hand without one cannot be dealt at the
-// node, as every opponent hand that gets there holds one of its cards. The
-// opponent's hands there are those of positive reach; where none has any,
-// those of its range holding no dead card.
+// node: every opponent hand there holds one of its cards. The opponent's
+// hands there are those that reach it (positive `opponent_reach`) and share
+// no card with some hand of the seat that reaches it (`own_reach`): together
+// they make a deal that gets to the node. Where no deal gets there, they are
+// the opponent's range hands holding no dead card.
 class Matchups {
 public:
-    Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> opponent_reach,
-             std::uint64_t dead_cards);
+    Matchups(const quendal::CardContext& ctx, int seat, std::span<const float> own_reach,
+             std::span<const float> opponent_reach, std::uint64_t dead_cards);
     // True when the seat's hand h has a matchup.
     bool operator()(std::size_t h) const;
     // Sets the weights of the hands without a matchup to 0.
@@ -89,15 +91,27 @@ public:
     bool any_possible() const;
 
 private:
+    // Some hands of one seat by their cards, to tell whether a hand of the
+    // other seat shares no card with one of them.
+    struct Holders {
+        // Three of them share no card: every hand meets one.
+        bool all = false;
+        // Otherwise which hands count, their count and their count by card.
+        std::vector<std::uint8_t> in;
+        std::uint32_t total = 0;
+        std::array<std::uint32_t, quendal::kCardCount> card{};
+
+        template <typename Counts>
+        Holders(const quendal::PocketList& pockets, Counts counts);
+        // The other seat's hand `pocket`; `same` is the index of the same
+        // two cards among the counted seat's hands, or kNoPocket.
+        bool meets(quendal::Pocket pocket, quendal::PocketIndex same) const;
+    };
+
     const quendal::CardContext* ctx_;
     int seat_;
     std::uint64_t dead_cards_;
-    // Three opponent hands there share no card: every hand has a matchup.
-    bool all_ = false;
-    // Otherwise the opponent's hands there, their count and their count by card.
-    std::vector<std::uint8_t> present_;
-    std::uint32_t total_ = 0;
-    std::array<std::uint32_t, quendal::kCardCount> card_{};
+    Holders opponent_;
 };
 
 // Reach of a seat's hands at the end of `path`: `initial` (non-positive or
@@ -113,21 +127,19 @@ std::vector<float> seat_reach_along(
 // either is not positive or the product is not finite.
 double reach_weight(float weight, float reach);
 
-// The matchups of a seat's hands at the end of `path`, against the
-// opponent's reach there (its range weights times its own probabilities
-// along the way).
-Matchups seat_matchups(const quendal::Game& game, quendal::DiscountedCfr& solver,
-                       const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
-                       std::uint64_t dead_cards);
-
-// Reach weight of each of a seat's hands at the end of `path`: its range
-// weight times its own probabilities along the way (seat_reach_along from 1),
-// so 0 for hands holding a dead card, never getting there, or without a
-// matchup there (`matchups`, by default seat_matchups).
-std::vector<double> seat_reach_weights(
-    const quendal::Game& game, quendal::DiscountedCfr& solver,
-    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
-    std::uint64_t dead_cards, const Matchups& matchups);
+// A seat's hands at the end of `path`: the matchups of its hands there, both
+// seats reaching it by their range weights times their own probabilities
+// along the way, and each hand's reach weight, its range weight times its
+// own probabilities (seat_reach_along from 1), so 0 for hands holding a dead
+// card, never getting there, or without a matchup there.
+struct SeatReach {
+    std::vector<double> weights;
+    Matchups matchups;
+};
+SeatReach seat_reach(const quendal::Game& game, quendal::DiscountedCfr& solver,
+                     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,
+                     std::uint64_t dead_cards);
+// Its weights alone.
 std::vector<double> seat_reach_weights(
     const quendal::Game& game, quendal::DiscountedCfr& solver,
     const std::vector<std::pair<std::uint64_t, std::uint32_t>>& path, int seat,

@@ -85,12 +85,10 @@ void fill_root_actions(SolveResultSnapshot& snapshot, const quendal::Game& game,
     std::vector<float> strategy;
     if (root.type == quendal::kDecisionNode) {
         // At the root every hand's reach weight is its range weight.
-        const std::uint64_t dead = node_dead_cards(game, root);
-        const Matchups matchups = seat_matchups(game, solver, {}, root.player, dead);
-        const std::vector<double> weights =
-            seat_reach_weights(game, solver, {}, root.player, dead, matchups);
+        const SeatReach reach =
+            seat_reach(game, solver, {}, root.player, node_dead_cards(game, root));
         strategy = reach_weighted_frequencies(solver.average_strategy_flat(0), root.actions.size(),
-                                              weights.size(), weights, matchups);
+                                              reach.weights.size(), reach.weights, reach.matchups);
     }
     std::vector<float> frequencies;
     for (std::size_t i = 0; i < root.actions.size(); ++i) {

@@ -141,5 +141,27 @@ TEST(HandMatchups, ASeatWithoutAPossibleComboHasEmptyLists) {
     EXPECT_TRUE(buckets.buckets.empty());
 }
 
+// With a stack of one chip OOP moves all-in with every ace IP's hands leave
+// it; only its aces of hearts, which cannot be dealt, check. The check
+// reaches IP with no possible OOP hand, so no deal gets there: IP's hands
+// meet OOP's range, not the aces of hearts, and keep their rows.
+TEST(HandMatchups, OpponentHandsThatCannotBeDealtBlockNothing) {
+    SolveConfig config = ace_of_hearts_spot("AA");
+    config.board = "Kh9h4c";
+    config.starting_street = "flop";
+    config.starting_pot = 1000;
+    config.effective_stack = 100;
+    config.max_iterations = 25;
+    test::Solved s(config);
+    ASSERT_TRUE(s.state);
+    const ActionStatsResult root = s.session.node_action_stats(0);
+    ASSERT_TRUE(root.ok);
+    ASSERT_EQ(root.codes.front(), "check");
+    ASSERT_EQ(root.frequency.front(), 0.0f);
+    const std::uint64_t after_check = s.game().nodes()[0].children.front();
+    EXPECT_EQ(combos_of(s.session.node_hand_combos(after_check)),
+              std::set<std::string>({"AhJh", "AhQh"}));
+}
+
 }  // namespace
 }  // namespace quendal_app

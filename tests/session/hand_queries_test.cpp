@@ -534,13 +534,11 @@ TEST(HandQueries, SnapshotFrequenciesFollowEachNodesPath) {
         }
         const auto path = parents.path_to(i);
         ASSERT_TRUE(path.has_value());
-        const std::uint64_t dead = node_dead_cards(game, node);
-        const Matchups matchups = seat_matchups(game, *state.solver, *path, node.player, dead);
-        const std::vector<double> weights =
-            seat_reach_weights(game, *state.solver, *path, node.player, dead, matchups);
+        const SeatReach reach =
+            seat_reach(game, *state.solver, *path, node.player, node_dead_cards(game, node));
         const std::vector<float> want =
             reach_weighted_frequencies(state.solver->average_strategy_flat(i), node.actions.size(),
-                                       weights.size(), weights, matchups);
+                                       reach.weights.size(), reach.weights, reach.matchups);
         const std::vector<float> plain = state.solver->average_strategy(i);
         ASSERT_EQ(want.size(), snapshot.nodes[i].actions.size());
         for (std::size_t a = 0; a < want.size(); ++a) {
