@@ -1917,7 +1917,12 @@ Gesamt: %3
         <translation>Lade Hand-Combos…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Keine Combo von %1 ist an diesem Knoten möglich: Die Hände des Gegners hier blockieren sie alle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>Keine Hand-Combos für diesen Knoten.</translation>
     </message>

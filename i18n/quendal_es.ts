@@ -1917,7 +1917,12 @@ Tiempo medio: %4</translation>
         <translation>Cargando combos…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Ningún combo de %1 es posible en este nodo: las manos del rival aquí los bloquean todos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>No hay combos que mostrar en este nodo.</translation>
     </message>

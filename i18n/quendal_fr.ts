@@ -1917,7 +1917,12 @@ Durée moy. : %4</translation>
         <translation>Chargement des combos…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Aucun combo de %1 n&apos;est possible à ce nœud : les mains de l&apos;adversaire ici les bloquent tous.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>Aucun combo à afficher pour ce nœud.</translation>
     </message>

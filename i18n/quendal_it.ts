@@ -1917,7 +1917,12 @@ Durata media: %4</translation>
         <translation>Caricamento combo…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Nessuna combo di %1 è possibile in questo nodo: le mani dell&apos;avversario qui le bloccano tutte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>Nessuna combo da mostrare per questo nodo.</translation>
     </message>

@@ -1917,7 +1917,12 @@ Dziennie: %2
         <translation>Wczytywanie kombinacji…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Żadna kombinacja %1 nie jest możliwa w tym węźle: ręce przeciwnika blokują tu je wszystkie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>Brak kombinacji do pokazania w tym węźle.</translation>
     </message>

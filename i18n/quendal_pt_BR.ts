@@ -1917,7 +1917,12 @@ Tempo médio: %4</translation>
         <translation>Carregando combos…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Nenhum combo de %1 é possível neste nó: as mãos do oponente aqui bloqueiam todos eles.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>Nenhum combo para exibir neste nó.</translation>
     </message>

@@ -1917,7 +1917,12 @@ Avg runtime: %4</source>
         <translation>Загрузка комбинаций…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
+        <translation>Ни одна комбинация %1 невозможна в этом узле: руки соперника здесь блокируют их все.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No hand combos to display for this node.</source>
         <translation>В этом узле нет комбинаций для показа.</translation>
     </message>

@@ -131,6 +131,37 @@ TestCase {
         verify(p.visibleHandCombos.every(function (r) { return r.c1 !== "Ks" && r.c2 !== "Ks" }), "no row holds the river")
     }
 
+    // On the river As, OOP's AdAs is dead and its AhAc meets only IP's aces
+    // of hearts: the hand list says OOP has no possible combo there, and the
+    // action bar shows no figures.
+    function test_aSeatWithoutAPossibleCombo() {
+        const s = spot()
+        s.board = "Kh9d4c8c"
+        s.oop_range = "AhAc, AdAs"
+        s.ip_range = "AhQh, AhJh"
+        const p = createTemporaryObject(pageComponent, testCase, { boardText: "Kh9d4c8c" })
+        appController.startSolveWithConfig(s)
+        tryVerify(function () { return !appController.running }, 60000)
+        compare(appController.statusText, "Done")
+        const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
+        const note = findChild(p, "noHandCombos")
+        const bar = findChild(p, "actionFrequencyBar")
+        tryCompare(p, "_handCombosLoading", false)
+        verify(!note.visible)
+        verify(bar.actions.length > 0)
+
+        p.selectActionAtLevel(0, pick("check"))
+        p.selectActionAtLevel(1, pick("check"))
+        p.openChancePicker(2, p.currentNodeIndex)
+        mouseClick(findChild(p.chancePicker.contentItem, "chanceCard_As"))
+        compare(p.treeBoardText, "Kh9d4c8cAs")
+        compare(p.selectedPlayer, "OOP")
+        tryCompare(p, "_handCombosLoading", false)
+        verify(note.visible)
+        compare(note.text, "No combo of OOP is possible at this node: the opponent's hands here block them all.")
+        compare(bar.actions.length, 0)
+    }
+
     // On a two-suited turn the solver deals clubs for diamonds: a river shown
     // as a diamond it lists as a club turns every hand the page writes into
     // the shown suits, so a search for a shown hand finds it, no row holds

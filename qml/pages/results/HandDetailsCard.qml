@@ -91,7 +91,10 @@ Card {
         Text {
             objectName: "noHandCombos"
             visible: !card._loading && card._all.length === 0
-            text: qsTranslate("ResultsPage", "No hand combos to display for this node.")
+            text: card.page && card.page.noPossibleCombos
+                  ? qsTranslate("ResultsPage", "No combo of %1 is possible at this node: the opponent's hands here block them all.")
+                    .arg(card.page.currentMeta.player)
+                  : qsTranslate("ResultsPage", "No hand combos to display for this node.")
             color: card._tok("textMuted", "#8B949E")
             font.family: card._tok("fontFamilyResolved", "sans-serif")
             font.pixelSize: 12

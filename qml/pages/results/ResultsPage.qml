@@ -48,7 +48,10 @@ Item {
     property string treeBoardText: ""
     readonly property var currentMeta: _metaForNode(currentNodeIndex)
     readonly property var currentActions: _currentActionsOf(currentNodeIndex)
-    readonly property var actionFrequenciesActions: Actions.normalizeActionEvsAroundFold(currentActions)
+    // No combo of the player to act can be at the node: the page says so
+    // instead of showing figures.
+    readonly property bool noPossibleCombos: currentMeta.nodeType === "decision" && Actions.noPossibleCombos(currentActions)
+    readonly property var actionFrequenciesActions: noPossibleCombos ? [] : Actions.normalizeActionEvsAroundFold(currentActions)
     readonly property bool _darkPalette: !!theme && !!theme.dark
     // An opened project file: only the nodes it keeps can be shown, and
     // practice needs the solved spot.

@@ -102,6 +102,20 @@ function normalizeActionEvsAroundFold(defs) {
     return out
 }
 
+// True when a decision node's statistics rows count no combo and no
+// frequency for any action: no combo of the player to act is possible at
+// the node (every hand the opponent can hold there shares a card with it).
+function noPossibleCombos(defs) {
+    if (!defs || defs.length === 0)
+        return false
+    for (let i = 0; i < defs.length; ++i) {
+        const d = defs[i]
+        if (!d || Number(d.frequency) !== 0 || Number(d.combos) !== 0)
+            return false
+    }
+    return true
+}
+
 // The single entry a chance node shows ("Random turn card").
 function chancePseudoAction(meta) {
     const deal = _text(meta ? meta.chanceDeal : "")
