@@ -91,7 +91,7 @@ bool ActionPlan::walk_shape(TreeConfig config, const Board& board,
                             const SuitIsomorphism* isomorphism, const ShapeVisitor& visit) {
     const ActionPlan shape(std::move(config), board, isomorphism, ShapeOnly{});
     const BuildContext root = shape.root_context();
-    std::vector<std::vector<Child>> levels;
+    std::vector<Level> levels;
     return shape.walk_recursive(shape.root_node(root), root, 1, visit, levels, 0);
 }
 
@@ -117,23 +117,30 @@ PlanNode ActionPlan::root_node(const BuildContext& root) const {
 // the children of one node.
 bool ActionPlan::walk_recursive(const PlanNode& node, const BuildContext& context,
                                 std::uint64_t copies, const ShapeVisitor& visit,
-                                std::vector<std::vector<Child>>& levels, std::size_t depth) const {
+                                std::vector<Level>& levels, std::size_t depth) const {
     if (levels.size() <= depth) {
         levels.resize(depth + 1);
     }
-    expand(node, context, levels[depth]);
-    const std::size_t count = levels[depth].size();
-    if (!visit(node, count, copies)) {
+    Level& level = levels[depth];
+    expand(node, context, level.children);
+    const std::size_t count = level.children.size();
+    level.actions.clear();
+    for (const Child& child : level.children) {
+        level.actions.push_back(child.action);
+    }
+    PlanNode seen = node;
+    seen.actions = level.actions;
+    if (!visit(seen, count, copies)) {
         return false;
     }
     // Nothing below a river deal reads the cards.
     const bool deals_river =
-        context.river == kNoCard && count != 0 && levels[depth].front().context.river != kNoCard;
+        context.river == kNoCard && count != 0 && level.children.front().context.river != kNoCard;
     const std::size_t walked = deals_river ? 1 : count;
     const std::uint64_t each = deals_river ? copies * count : copies;
     for (std::size_t i = 0; i < walked; ++i) {
         // Deeper levels may grow `levels`: the child is looked up each time.
-        const Child& child = levels[depth][i];
+        const Child& child = levels[depth].children[i];
         if (!walk_recursive(child.node, child.context, each, visit, levels, depth + 1)) {
             return false;
         }

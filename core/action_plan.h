@@ -44,9 +44,9 @@ class ActionPlan {
 public:
     using BuildContext = PlanBuildContext;
 
-    // Sees one node (its actions and children not filled in), how many
-    // children it has and how many nodes of the tree it stands for; false
-    // ends the walk.
+    // Sees one node (its actions filled in, valid during the call; its
+    // children not), how many children it has and how many nodes of the tree
+    // it stands for; false ends the walk.
     using ShapeVisitor =
         std::function<bool(const PlanNode& node, std::size_t child_count, std::uint64_t copies)>;
 
@@ -115,9 +115,14 @@ private:
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,
                          std::size_t depth);
-    // `levels` holds one list of children per depth, reused from node to node.
+    // A node's children and their actions during a walk.
+    struct Level {
+        std::vector<Child> children;
+        std::vector<PlanAction> actions;
+    };
+    // `levels` holds one level per depth, reused from node to node.
     bool walk_recursive(const PlanNode& node, const BuildContext& context, std::uint64_t copies,
-                        const ShapeVisitor& visit, std::vector<std::vector<Child>>& levels,
+                        const ShapeVisitor& visit, std::vector<Level>& levels,
                         std::size_t depth) const;
     // The node's children, in action order, into `children` (emptied first).
     void expand(const PlanNode& node, const BuildContext& context,

@@ -248,10 +248,7 @@ void SolveSession::run_worker(Closure& closure) noexcept {
                                                                 parse_range_text(config.ip_range)};
         snapshot.starting_pot = config.starting_pot;
         snapshot.effective_stack = config.effective_stack;
-        quendal::TreeConfig tree = tree_config_without_sizing(config);
-        build_street_sizing(tree.flop, config.oop_sizing[0], config.ip_sizing[0], "flop");
-        build_street_sizing(tree.turn, config.oop_sizing[1], config.ip_sizing[1], "turn");
-        build_street_sizing(tree.river, config.oop_sizing[2], config.ip_sizing[2], "river");
+        const quendal::TreeConfig tree = solve_tree_config(config);
         report(callback, 0.0, "Init: building game object...");
 
         auto game = std::make_shared<quendal::Game>(tree, quendal::CardContext(board, ranges));

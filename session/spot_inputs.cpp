@@ -77,4 +77,12 @@ quendal::TreeConfig tree_config_without_sizing(const SolveConfig& config) {
     return tree;
 }
 
+quendal::TreeConfig solve_tree_config(const SolveConfig& config) {
+    quendal::TreeConfig tree = tree_config_without_sizing(config);
+    build_street_sizing(tree.flop, config.oop_sizing[0], config.ip_sizing[0], "flop");
+    build_street_sizing(tree.turn, config.oop_sizing[1], config.ip_sizing[1], "turn");
+    build_street_sizing(tree.river, config.oop_sizing[2], config.ip_sizing[2], "river");
+    return tree;
+}
+
 }  // namespace quendal_app

@@ -21,4 +21,8 @@ quendal::Board parse_board_text(const std::string& text);
 // pot with both stacks in does not fit 32-bit hundredths.
 quendal::TreeConfig tree_config_without_sizing(const SolveConfig& config);
 
+// The tree configuration a solve builds: the above with every street's
+// sizing; throws what they throw.
+quendal::TreeConfig solve_tree_config(const SolveConfig& config);
+
 }  // namespace quendal_app
