@@ -3,6 +3,7 @@
 // takes only when all of it is sound.
 #include "app/project_file/json_skeleton.h"
 #include "app/project_file/project_file.h"
+#include "app/project_file/tree_shape_check.h"
 #include "app/solve_config_map.h"
 #include "app/worker_threads.h"
 #include "core/card.h"
@@ -17,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 namespace quendal_app {
 
@@ -82,6 +84,9 @@ public:
         }
         if (top.contains("nodeLocks")) {
             readLocks(top.value("nodeLocks"), p);
+        }
+        if (ok_ && !treeDifference_.isEmpty()) {
+            fail(treeDifference_);
         }
         if (!ok_) {
             return translated(QT_TRANSLATE_NOOP("AppController", "Invalid project file: %1"))
@@ -242,8 +247,18 @@ private:
         }
         const std::shared_ptr<NodeRecords> records = builder.finish(work_.threads);
         p.records = records;
+        // The tree's own check and the comparison with the tree of the last
+        // solve's settings side by side; the comparison is told once all
+        // else is sound.
         QString problem;
-        const bool treeOk = records->check_tree(boardCards_, &problem);
+        bool treeOk = true;
+        forEachOnThreads(work_.threads, 2, [&](std::size_t task) {
+            if (task == 0) {
+                treeOk = records->check_tree(boardCards_, &problem);
+            } else {
+                treeDifference_ = solveConfigTreeDifference(p);
+            }
+        });
         if (!treeOk) {
             fail(problem);
         }
@@ -509,15 +524,58 @@ private:
     }
 
     // The last solve's configuration is solved again by a re-solve: it must
-    // be one a start would take. Empty before any solve.
+    // be one a start would take, its numbers numbers (a start would read a
+    // text, a flag or a missing pot as some amount). Empty before any solve.
     void checkSolveConfig(const QVariantMap& cfg) {
         if (cfg.isEmpty()) {
             return;
+        }
+        // The map's numbers: the pot and the stack always, the others where
+        // the map holds them.
+        static constexpr std::pair<const char*, bool> kNumbers[] = {
+            {"starting_pot", true},
+            {"effective_stack", true},
+            {"max_iterations", false},
+            {"thread_count", false},
+            {"target_exploitability", false},
+            {"rake_percent", false},
+            {"rake_cap", false},
+            {"oop_add_all_in_jam_threshold_pct", false},
+            {"ip_add_all_in_jam_threshold_pct", false}};
+        for (const auto& [key, required] : kNumbers) {
+            const QVariant v = cfg.value(QString::fromLatin1(key));
+            if (v.isValid() ? !isNumber(v) : required) {
+                fail(QStringLiteral("\"lastUiCfg\": \"%1\" is not a number").arg(key));
+                return;
+            }
         }
         const SolveMapProblem problem = solveMapProblem(cfg);
         if (problem.kind != SolveMapProblem::Kind::None) {
             fail(QStringLiteral("\"lastUiCfg\": ") + problem.reason);
         }
+    }
+
+    // A finite number as a file's JSON gives it.
+    static bool isNumber(const QVariant& v) {
+        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                            v.typeId() == QMetaType::LongLong;
+        return number && std::isfinite(v.toDouble());
+    }
+
+    // The nodes a re-solve would solve are the file's: the tree the last
+    // solve's configuration (checked already) gives, and the pot the results
+    // were read in. Empty when they are, or when there are no settings.
+    static QString solveConfigTreeDifference(const ProjectFileContents& p) {
+        if (p.lastUiCfg.isEmpty()) {
+            return {};
+        }
+        const SolveConfig config = buildSolveConfig(p.lastUiCfg, nullptr, 1);
+        const QString difference = treeShapeDifference(config, *p.records);
+        if (difference.isEmpty() && std::round(p.startingPot * 100.0) != config.starting_pot) {
+            return QStringLiteral(
+                "\"resultStartingPot\" is not the starting pot \"lastUiCfg\" gives");
+        }
+        return difference;
     }
 
     // One bit per card of a board text of up to five distinct cards.
@@ -723,6 +781,7 @@ private:
     JsonSkeleton skeleton_;
     bool ok_ = true;
     QString problem_;
+    QString treeDifference_;
     std::uint64_t boardCards_ = 0;
 };
 

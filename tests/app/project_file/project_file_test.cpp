@@ -33,7 +33,8 @@ namespace {
 
 // A small solved spot as a file holds it: a check, the turn dealt (Ah or 2c),
 // a check to a showdown. Each node has a pot of its own so that a row can
-// change one node's member.
+// change one node's member. It is not the tree its settings give: rows about
+// other faults find those first, or drop the settings.
 const QByteArray kSmallTree = R"({"format": "quendal_project", "version": 1,
   "project": {"boardText": "KsQd7h", "startingPot": 10, "effectiveStack": 20},
   "hasResults": true,
@@ -54,7 +55,7 @@ const QByteArray kSmallTree = R"({"format": "quendal_project", "version": 1,
     "oop_turn_bet_sizes": "50", "oop_turn_raise_sizes": "a", "oop_river_bet_sizes": "50",
     "oop_river_raise_sizes": "a", "ip_flop_bet_sizes": "50", "ip_flop_raise_sizes": "a",
     "ip_turn_bet_sizes": "50", "ip_turn_raise_sizes": "a", "ip_river_bet_sizes": "50",
-    "ip_river_raise_sizes": "a"}})";
+    "ip_river_raise_sizes": "a", "starting_pot": 10, "effective_stack": 20}})";
 
 // The small tree with each `from` (found once) replaced by its `to`.
 QByteArray smallTreeWith(std::initializer_list<std::pair<const char*, const char*>> edits) {
@@ -64,6 +65,11 @@ QByteArray smallTreeWith(std::initializer_list<std::pair<const char*, const char
         text.replace(from, to);
     }
     return text;
+}
+
+// The text without its last solve's settings, which give another tree.
+QByteArray withoutSolveSettings(const QByteArray& text) {
+    return text.left(text.indexOf(R"(, "lastUiCfg")")) + "}";
 }
 
 QJsonObject readObject(const QString& path) {
@@ -303,6 +309,128 @@ private slots:
         reopenAndReSolveToTheSame(c, "refused.tessavalproj");
     }
 
+    // A file whose last solve's settings give another tree than the one it
+    // holds is damaged: a re-solve would solve that other tree, with the
+    // file's locks at nodes of another shape. A file as saved opens,
+    // re-solves with its lock to the same, and the save after it opens.
+    void solveSettingsGiveTheFilesTree_data() {
+        QTest::addColumn<QVariantMap>("spot");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");  // none: the key removed
+        QTest::addColumn<QString>("error");
+        const QVariantMap river = test::riverMap(20);
+        const QString cfg = "lastUiCfg";
+        const auto node = [](int n, const char* what) {
+            return QString(R"(node %1 is not the node "lastUiCfg" gives (%2))").arg(n).arg(what);
+        };
+        const auto notNumber = [](const char* key) {
+            return QString(R"("lastUiCfg": "%1" is not a number)").arg(key);
+        };
+        QTest::newRow("river as saved") << river << ""
+                                        << "" << QVariant() << "";
+        QTest::newRow("turn as saved") << test::turnMap(5) << ""
+                                       << "" << QVariant() << "";
+        QTest::newRow("flop as saved") << test::tinyFlopMap() << ""
+                                       << "" << QVariant() << "";
+        QTest::newRow("other river bets of OOP")
+            << river << cfg << "oop_river_bet_sizes" << QVariant("33")
+            << R"("lastUiCfg" gives 21 nodes, the file holds 27)";
+        QTest::newRow("other river bets of OOP, as many")
+            << river << cfg << "oop_river_bet_sizes" << QVariant("60, 100")
+            << node(0, "its actions");
+        QTest::newRow("another stack")
+            << river << cfg << "effective_stack" << QVariant(25) << node(0, "its stack");
+        QTest::newRow("a stack beyond the engine's amounts")
+            << river << cfg << "effective_stack" << QVariant(20000000)
+            << R"("lastUiCfg" gives no tree: Starting pot plus twice the effective stack must )"
+               R"(not exceed 21474836.47 chips)";
+        QTest::newRow("another pot")
+            << river << cfg << "starting_pot" << QVariant(12) << node(0, "its pot");
+        // The subtrees under a river card are walked once for all cards.
+        QTest::newRow("a pot under the second river card of a turn")
+            << test::turnMap(5) << "treeNodeMeta"
+            << "pot" << QVariant(1000) << node(-1, "its pot");
+        QTest::newRow("pot nan") << river << cfg << "starting_pot" << QVariant("nan")
+                                 << notNumber("starting_pot");
+        QTest::newRow("pot inf") << river << cfg << "starting_pot" << QVariant("inf")
+                                 << notNumber("starting_pot");
+        QTest::newRow("pot missing")
+            << river << cfg << "starting_pot" << QVariant() << notNumber("starting_pot");
+        QTest::newRow("stack true")
+            << river << cfg << "effective_stack" << QVariant(true) << notNumber("effective_stack");
+        QTest::newRow("iterations a text")
+            << river << cfg << "max_iterations" << QVariant("20") << notNumber("max_iterations");
+        QTest::newRow("the result's pot changed")
+            << river << "results"
+            << "resultStartingPot" << QVariant(18)
+            << R"("resultStartingPot" is not the starting pot "lastUiCfg" gives)";
+    }
+
+    void solveSettingsGiveTheFilesTree() {
+        QFETCH(QVariantMap, spot);
+        QFETCH(QString, member);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, error);
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(spot);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVariantList lock(c.nodeActions(0).size(), 0.0);
+        lock[0] = 1.0;
+        c.setNodeLockProbs(0, "AA", lock);
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVERIFY(c.saveProject(url("settings.tessavalproj"), {}));
+        QJsonObject o = readObject(dir_.filePath("settings.tessavalproj"));
+        if (member == "treeNodeMeta") {
+            // The node the second card of the first river deal leads to.
+            QJsonObject results = o["results"].toObject();
+            QJsonArray meta = results["treeNodeMeta"].toArray();
+            const QJsonArray actions = results["treeNodeActions"].toArray();
+            int deal = 0;
+            while (meta[deal].toObject()["chanceDeal"].toString() != "river") {
+                ++deal;
+            }
+            const int n = actions[deal].toArray()[1].toObject()["childIndex"].toInt();
+            QJsonObject edited = meta[n].toObject();
+            edited[key] = QJsonValue::fromVariant(value);
+            meta[n] = edited;
+            results["treeNodeMeta"] = meta;
+            o["results"] = results;
+            error.replace("node -1 ", QString("node %1 ").arg(n));
+        } else if (!member.isEmpty()) {
+            QJsonObject edited = o[member].toObject();
+            if (value.isValid()) {
+                edited[key] = QJsonValue::fromVariant(value);
+            } else {
+                edited.remove(key);
+            }
+            o[member] = edited;
+        }
+        writeText("settings.tessavalproj", QJsonDocument(o).toJson());
+        const QByteArray before = test::resultText(c);
+        const QString status = c.statusText();
+
+        const QVariantMap r = c.loadProject(url("settings.tessavalproj"));
+        if (!error.isEmpty()) {
+            QCOMPARE(r["error"].toString(), "Invalid project file: " + error);
+            QCOMPARE(test::resultText(c), before);
+            QCOMPARE(c.statusText(), status);
+            QVERIFY(c.session().solved_state());
+            return;
+        }
+        QVERIFY2(r["ok"].toBool(), qPrintable(r["error"].toString()));
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QCOMPARE(c.fileSolutionCheck(), QString("same"));
+        QVERIFY(c.session().solved_state().game->find_node_lock(0) != nullptr);
+        QVERIFY(c.saveProject(url("settings-again.tessavalproj"), {}));
+        const QVariantMap again = c.loadProject(url("settings-again.tessavalproj"));
+        QVERIFY2(again["ok"].toBool(), qPrintable(again["error"].toString()));
+        QCOMPARE(c.nodeLocks(0).size(), 1);
+    }
+
     void loadingDuringASolveIsNeverOverwritten() {
         AppController c(test::quietMachine());
         c.startSolveWithConfig(test::riverMap(30));
@@ -369,9 +497,9 @@ private slots:
             << head + R"("nodeCaches": {"handStrategyByNode": [{"nodeIndex": 1, "data": []}]}})"
             << "Invalid project file";
         QTest::newRow("lock of the wrong length")
-            << smallTreeWith(
+            << withoutSolveSettings(smallTreeWith(
                    {{R"("nodeLocks": [])",
-                     R"("nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionProbs": [1, 0]}])"}})
+                     R"("nodeLocks": [{"nodeIndex": 0, "hand": "AA", "actionProbs": [1, 0]}])"}}))
             << "Invalid project file: a lock of node 0 has the wrong number of actions";
         // Members the engine never writes: the file is damaged and says where.
         const QString invalid = "Invalid project file: ";
@@ -453,11 +581,9 @@ private slots:
              R"("chanceDeal": "river")", "node 1 deals the river to a board of 3 cards"},
             // A last solve the set-up page would not start: a re-solve
             // would solve another game, or nothing.
-            {"solved without a stack", R"("board": "KsQd7h",)",
-             R"("board": "KsQd7h", "effective_stack": 0,)",
+            {"solved without a stack", R"("effective_stack": 20)", R"("effective_stack": 0)",
              R"("lastUiCfg": "effective_stack" is not an amount above 0)"},
-            {"solved with a negative pot", R"("board": "KsQd7h",)",
-             R"("board": "KsQd7h", "starting_pot": -5,)",
+            {"solved with a negative pot", R"("starting_pot": 10)", R"("starting_pot": -5)",
              R"("lastUiCfg": "starting_pot" is not an amount above 0)"},
             {"solved on a board that repeats a card", R"("board": "KsQd7h",)",
              R"("board": "KsKs7h",)",
@@ -535,7 +661,8 @@ private slots:
         };
         for (const auto& l : locks) {
             const QByteArray row = QByteArray(R"("nodeLocks": [)") + l.lock + "]";
-            QTest::newRow(l.name) << smallTreeWith({{R"("nodeLocks": [])", row.constData()}})
+            QTest::newRow(l.name) << withoutSolveSettings(
+                                         smallTreeWith({{R"("nodeLocks": [])", row.constData()}}))
                                   << invalid + l.problem;
         }
         // Members the reader never looks into are still part of the document.
@@ -559,15 +686,15 @@ private slots:
                                                         << "Invalid JSON";
     }
 
-    // The sound small tree, and the blank state the program starts with,
-    // open as they are.
+    // The sound small tree without settings to solve it again, and the blank
+    // state the program starts with, open as they are.
     void soundFilesOpen_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("small tree") << kSmallTree;
+        QTest::newRow("small tree") << withoutSolveSettings(kSmallTree);
         // Nodes not written the program's way are read in full.
-        QTest::newRow("nodes with escapes and members of another program") << smallTreeWith(
-            {{R"("chanceDeal": "turn")", R"("chanceDeal": "t\u0075rn", "note": [1])"},
-             {R"("name": "Ah")", R"("name": "A\u0068")"}});
+        QTest::newRow("nodes with escapes and members of another program") << withoutSolveSettings(
+            smallTreeWith({{R"("chanceDeal": "turn")", R"("chanceDeal": "t\u0075rn", "note": [1])"},
+                           {R"("name": "Ah")", R"("name": "A\u0068")"}}));
         QTest::newRow("blank start-up state")
             << QByteArray(R"({"format": "quendal_project", "version": 1, "hasResults": false,
                  "project": {"boardText": "", "startingPot": 0, "effectiveStack": 0}})");
