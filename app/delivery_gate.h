@@ -22,8 +22,14 @@ public:
         if (target_ == nullptr) {
             return false;
         }
-        return QMetaObject::invokeMethod(target_, std::forward<Functor>(functor),
-                                         Qt::QueuedConnection);
+        const std::lock_guard handingOver(handOff());
+        return QMetaObject::invokeMethod(
+            target_,
+            [functor = std::forward<Functor>(functor)]() mutable {
+                { const std::lock_guard handedOver(handOff()); }
+                functor();
+            },
+            Qt::QueuedConnection);
     }
 
     void close() {
@@ -32,6 +38,15 @@ public:
     }
 
 private:
+    // Held around every post and taken by every call before it runs, so the
+    // call starts once its post has returned and sees all the posting thread
+    // wrote until then. Qt's event queue orders the two as well, but with a
+    // lock inside Qt's own library, which ThreadSanitizer does not see.
+    static std::mutex& handOff() {
+        static std::mutex mutex;
+        return mutex;
+    }
+
     std::mutex mutex_;
     QObject* target_;
 };
