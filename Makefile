@@ -1,8 +1,9 @@
 # make run: install what is missing, build, start the program.
 # make test: install what is missing, build, run every test (normal build,
 # then the engine, the session and the app layer under AddressSanitizer +
-# UndefinedBehaviorSanitizer with the portable kernels, and the engine and the
-# session under ThreadSanitizer).
+# UndefinedBehaviorSanitizer with the portable kernels, and the engine, the
+# session and the app layer's tests that start threads (label app-threads)
+# under ThreadSanitizer).
 
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
@@ -44,12 +45,14 @@ test-asan:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -L "core|session|app"
 
+# Qt is not built with ThreadSanitizer: tests/app/data/tsan_qt.supp says what
+# of Qt's own it leaves out, and why.
 test-tsan:
 	cmake -S . -B $(BUILD_TSAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DTESSAVAL_SANITIZE=thread -DTESSAVAL_ENGINE_ONLY=ON
-	cmake --build $(BUILD_TSAN) -j $(JOBS)
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-		ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS) -L "core|session"
+		-DTESSAVAL_SANITIZE=thread -DTESSAVAL_ENGINE_ONLY=OFF
+	cmake --build $(BUILD_TSAN) -j $(JOBS) --target tests/core/all tests/session/all app_thread_tests
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/app/data/tsan_qt.supp \
+		ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS) -L "core|session|app-threads"
 
 # Pictures of every page in both themes, from the real program in a virtual display.
 screenshots: build
