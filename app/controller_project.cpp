@@ -2,8 +2,8 @@
 // file's writer, and a file's contents taken over once its reader found all
 // of them sound.
 #include "app/app_controller.h"
-#include "app/project_file/file_bytes.h"
 #include "app/local_file_url.h"
+#include "app/project_file/file_bytes.h"
 #include "app/project_file/project_file.h"
 
 #include <QCoreApplication>

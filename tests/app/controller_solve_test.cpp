@@ -512,7 +512,8 @@ private slots:
         const QVariantMap huge = hugeFlopMap();
         c.startSolveWithConfig(huge);
         // The count stops just past what is available.
-        const QString refusal = "Not enough memory: this spot needs more than the 4.00 GB available";
+        const QString refusal =
+            "Not enough memory: this spot needs more than the 4.00 GB available";
         QCOMPARE(c.statusText(), refusal);
 
         c.requestSolveMemoryEstimate(huge);
