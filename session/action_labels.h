@@ -5,6 +5,7 @@
 #include "core/tree_config.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,29 @@ std::string action_display_label(const quendal::PlanAction& action, std::int32_t
 
 // "bet 33%" / "raise 67%" at a positive pot, else the type code.
 std::string action_code(const quendal::PlanAction& action, std::int32_t pot);
+
+// What an action's label and code depend on: its kind and amount, and the pot
+// for a bet or a raise. The same betting recurs below every dealt card, so a
+// tree has few distinct keys and its texts are made once per key.
+struct ActionTextKey {
+    std::uint8_t kind = 0;
+    std::int32_t amount = 0;
+    std::int32_t pot = 0;
+
+    static ActionTextKey of(const quendal::PlanAction& action, std::int32_t pot) {
+        const bool sized = action.kind == quendal::kBet || action.kind == quendal::kRaise;
+        return {action.kind, action.amount, sized ? pot : 0};
+    }
+    friend bool operator==(const ActionTextKey&, const ActionTextKey&) = default;
+    struct Hash {
+        std::size_t operator()(const ActionTextKey& k) const {
+            const std::uint64_t bits =
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.pot)) << 32) |
+                static_cast<std::uint32_t>(k.amount);
+            return std::hash<std::uint64_t>()(bits * 31 + k.kind);
+        }
+    };
+};
 
 // The 169 classes in 13 × 13 grid order: pairs on the diagonal, suited above,
 // offsuit below, rows and columns A down to 2.

@@ -30,10 +30,7 @@ public:
     explicit ActionTexts(NodeMetaList& list) : list_(list) {}
 
     Ids operator()(const quendal::PlanAction& action, std::int32_t pot) {
-        // Only bets and raises read the pot.
-        const bool sized = action.kind == quendal::kBet || action.kind == quendal::kRaise;
-        const Key key{action.kind, action.amount, sized ? pot : 0};
-        const auto [it, added] = made_.try_emplace(key);
+        const auto [it, added] = made_.try_emplace(ActionTextKey::of(action, pot));
         if (added) {
             it->second = {list_.intern(action_display_label(action, pot)),
                           list_.intern(action_code(action, pot))};
@@ -42,22 +39,8 @@ public:
     }
 
 private:
-    struct Key {
-        std::uint8_t kind = 0;
-        std::int32_t amount = 0;
-        std::int32_t pot = 0;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            const std::uint64_t bits =
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.pot)) << 32) |
-                static_cast<std::uint32_t>(k.amount);
-            return std::hash<std::uint64_t>()(bits * 31 + k.kind);
-        }
-    };
     NodeMetaList& list_;
-    std::unordered_map<Key, Ids, KeyHash> made_;
+    std::unordered_map<ActionTextKey, Ids, ActionTextKey::Hash> made_;
 };
 
 }  // namespace

@@ -190,22 +190,8 @@ private:
         std::string label, code;
         std::optional<std::uint32_t> labelId, codeId;
     };
-    struct ActionKey {
-        std::uint8_t kind;
-        std::int32_t amount, pot;
-        friend bool operator==(const ActionKey&, const ActionKey&) = default;
-    };
-    struct ActionKeyHash {
-        std::size_t operator()(const ActionKey& k) const {
-            const std::uint64_t bits =
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.pot)) << 32) |
-                static_cast<std::uint32_t>(k.amount);
-            return std::hash<std::uint64_t>()(bits * 31 + k.kind);
-        }
-    };
     ActionTexts& texts(const PlanAction& action, std::int32_t pot) {
-        const bool sized = action.kind == quendal::kBet || action.kind == quendal::kRaise;
-        const auto [it, added] = texts_.try_emplace({action.kind, action.amount, sized ? pot : 0});
+        const auto [it, added] = texts_.try_emplace(ActionTextKey::of(action, pot));
         if (added) {
             it->second.label = action_display_label(action, pot);
             it->second.code = action_code(action, pot);
@@ -277,7 +263,7 @@ private:
     std::vector<Frame> path_;
     QString difference_;
     std::array<std::optional<std::uint32_t>, kNodeTexts> nodeTextIds_;
-    std::unordered_map<ActionKey, ActionTexts, ActionKeyHash> texts_;
+    std::unordered_map<ActionTextKey, ActionTexts, ActionTextKey::Hash> texts_;
 };
 
 }  // namespace
