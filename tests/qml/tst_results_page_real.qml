@@ -160,6 +160,19 @@ TestCase {
         verify(note.visible)
         compare(note.text, "No combo of OOP is possible at this node: the opponent's hands here block them all.")
         compare(bar.actions.length, 0)
+        const legendNote = findChild(p, "noPossibleCombosNote")
+        verify(legendNote.visible)
+        compare(legendNote.text, note.text)
+        // The tiles of the node's actions show no frequency either.
+        const shown = []
+        const walk = function (item) {
+            if (item.objectName === "freqText" && item.visible)
+                shown.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(p)
+        compare(shown.length, 2, "only the two actions taken: " + shown)
     }
 
     // On a two-suited turn the solver deals clubs for diamonds: a river shown

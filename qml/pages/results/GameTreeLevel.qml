@@ -182,7 +182,9 @@ Column {
             player: level.meta.player ? String(level.meta.player) : ""
             action: entry && entry.name !== undefined ? String(entry.name) : ""
             actionType: entry && entry.actionType !== undefined ? String(entry.actionType) : ""
-            frequency: entry && typeof entry.frequency === "number" ? entry.frequency : -1
+            // No frequency where no combo of the player to act is possible.
+            frequency: entry && typeof entry.frequency === "number"
+                       && !(level.isCurrent && level.page.noPossibleCombos) ? entry.frequency : -1
             locked: level.hasLocks || (child >= 0 && level.page._nodeHasLocks(child))
             pot: typeof childMeta.pot === "number" ? childMeta.pot : level._num(level.meta.pot)
             hasChildren: child >= 0 && level.page._actionsForNode(child).length > 0

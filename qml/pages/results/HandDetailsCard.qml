@@ -92,8 +92,7 @@ Card {
             objectName: "noHandCombos"
             visible: !card._loading && card._all.length === 0
             text: card.page && card.page.noPossibleCombos
-                  ? qsTranslate("ResultsPage", "No combo of %1 is possible at this node: the opponent's hands here block them all.")
-                    .arg(card.page.currentMeta.player)
+                  ? card.page.noPossibleCombosText
                   : qsTranslate("ResultsPage", "No hand combos to display for this node.")
             color: card._tok("textMuted", "#8B949E")
             font.family: card._tok("fontFamilyResolved", "sans-serif")

@@ -51,6 +51,9 @@ Item {
     // No combo of the player to act can be at the node: the page says so
     // instead of showing figures.
     readonly property bool noPossibleCombos: currentMeta.nodeType === "decision" && Actions.noPossibleCombos(currentActions)
+    readonly property string noPossibleCombosText: noPossibleCombos
+        ? qsTranslate("ResultsPage", "No combo of %1 is possible at this node: the opponent's hands here block them all.").arg(currentMeta.player)
+        : ""
     readonly property var actionFrequenciesActions: noPossibleCombos ? [] : Actions.normalizeActionEvsAroundFold(currentActions)
     readonly property bool _darkPalette: !!theme && !!theme.dark
     // An opened project file: only the nodes it keeps can be shown, and

@@ -76,8 +76,19 @@ Card {
                 font.pixelSize: 14
                 font.bold: true
             }
+            Text {
+                objectName: "noPossibleCombosNote"
+                visible: !!card.page && card.page.noPossibleCombos
+                Layout.fillWidth: true
+                text: card.page ? card.page.noPossibleCombosText : ""
+                wrapMode: Text.WordWrap
+                color: card.theme ? card.theme.textMuted : "#8B949E"
+                font.family: card.theme ? card.theme.fontFamilyResolved : "sans-serif"
+                font.pixelSize: 12
+            }
             ActionBar {
                 objectName: "actionFrequencyBar"
+                visible: !card.page || !card.page.noPossibleCombos
                 Layout.fillWidth: true
                 // 60 high, taller when the labels take more lines.
                 Layout.preferredHeight: Math.max(60, implicitHeight)
