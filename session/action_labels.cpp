@@ -24,6 +24,20 @@ std::string percent_of_pot(std::int32_t amount, std::int32_t pot) {
 
 }  // namespace
 
+NodeTexts node_texts(const quendal::PlanNode& node) {
+    if (node.type == quendal::kDecisionNode) {
+        return {kDecisionText, kNoNodeText, node.player == 0 ? kOopText : kIpText};
+    }
+    if (node.type == quendal::kChanceNode) {
+        return {kChanceText,
+                node.turn == quendal::kNoCard    ? kTurnText
+                : node.river == quendal::kNoCard ? kRiverText
+                                                 : kNoNodeText,
+                kNoNodeText};
+    }
+    return {kTerminalText, kNoNodeText, kNoNodeText};
+}
+
 std::string action_type_code(std::uint8_t kind) {
     switch (kind) {
         case quendal::kFold:

@@ -1,9 +1,11 @@
 // Texts of tree actions and hand classes, as every result record carries them.
 #pragma once
 
+#include "core/action_plan.h"
 #include "core/pocket.h"
 #include "core/tree_config.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +23,29 @@ std::string action_display_label(const quendal::PlanAction& action, std::int32_t
 
 // "bet 33%" / "raise 67%" at a positive pot, else the type code.
 std::string action_code(const quendal::PlanAction& action, std::int32_t pot);
+
+// The texts a node's record carries, by their place in kNodeTexts: its kind,
+// a chance node's deal and a decision node's player, kNoNodeText where it
+// has none.
+enum NodeText : std::uint8_t {
+    kNoNodeText,
+    kDecisionText,
+    kChanceText,
+    kTerminalText,
+    kTurnText,
+    kRiverText,
+    kOopText,
+    kIpText,
+    kNodeTextCount
+};
+inline constexpr std::array<std::string_view, kNodeTextCount> kNodeTexts = {
+    "", "decision", "chance", "terminal", "turn", "river", "OOP", "IP"};
+struct NodeTexts {
+    NodeText kind = kNoNodeText;
+    NodeText deal = kNoNodeText;
+    NodeText player = kNoNodeText;
+};
+NodeTexts node_texts(const quendal::PlanNode& node);
 
 // What an action's label and code depend on: its kind and amount, and the pot
 // for a bet or a raise. The same betting recurs below every dealt card, so a

@@ -93,27 +93,18 @@ void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
     }
     NodeMetaList list;
     list.reserve(nodes.size(), action_total);
-    const std::uint32_t decision = list.intern("decision");
-    const std::uint32_t chance = list.intern("chance");
-    const std::uint32_t terminal = list.intern("terminal");
-    const std::uint32_t turn = list.intern("turn");
-    const std::uint32_t river = list.intern("river");
-    const std::array<std::uint32_t, 2> seats = {list.intern("OOP"), list.intern("IP")};
+    std::array<std::uint32_t, kNodeTextCount> text_ids{};
+    for (std::size_t t = 0; t < kNodeTextCount; ++t) {
+        text_ids[t] = list.intern(kNodeTexts[t]);
+    }
     ActionTexts texts(list);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const quendal::NodeState& node = nodes[i];
+        const NodeTexts node_text = node_texts(node);
         NodeMetaList::Node meta;
-        if (node.type == quendal::kDecisionNode) {
-            meta.kind = decision;
-            meta.player = seats[node.player == 0 ? 0 : 1];
-        } else if (node.type == quendal::kChanceNode) {
-            meta.kind = chance;
-            meta.street = node.turn == quendal::kNoCard    ? turn
-                          : node.river == quendal::kNoCard ? river
-                                                           : 0;
-        } else {
-            meta.kind = terminal;
-        }
+        meta.kind = text_ids[node_text.kind];
+        meta.street = text_ids[node_text.deal];
+        meta.player = text_ids[node_text.player];
         meta.pot = node.pot;
         meta.invested_oop = node.contribution_oop;
         meta.invested_ip = node.contribution_ip;

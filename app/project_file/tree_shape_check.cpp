@@ -22,36 +22,6 @@ namespace {
 using quendal::PlanAction;
 using quendal::PlanNode;
 
-// The texts of a node's kind, deal and player in a solve's records.
-enum NodeText { Decision, Chance, Terminal, Turn, River, Oop, Ip, None, kNodeTexts };
-constexpr std::string_view kNodeText[kNodeTexts] = {"decision", "chance", "terminal", "turn",
-                                                    "river",    "OOP",    "IP",       ""};
-
-NodeText kindText(const PlanNode& node) {
-    switch (node.type) {
-        case quendal::kDecisionNode:
-            return Decision;
-        case quendal::kChanceNode:
-            return Chance;
-        default:
-            return Terminal;
-    }
-}
-
-NodeText dealText(const PlanNode& node) {
-    if (node.type != quendal::kChanceNode) {
-        return None;
-    }
-    return node.turn == quendal::kNoCard ? Turn : node.river == quendal::kNoCard ? River : None;
-}
-
-NodeText playerText(const PlanNode& node) {
-    if (node.type != quendal::kDecisionNode) {
-        return None;
-    }
-    return node.player == 0 ? Oop : Ip;
-}
-
 QString nodeDiffers(std::size_t node, const char* what) {
     return QStringLiteral("node %1 is not the node \"lastUiCfg\" gives (%2)")
         .arg(node)
@@ -138,12 +108,13 @@ private:
 
     bool compare(std::size_t index, const PlanNode& node, std::size_t children) {
         const NodeRecords::Node& r = records_.node(index);
+        const NodeTexts t = node_texts(node);
         const char* what = nullptr;
-        if (!same(r.kind, nodeTextIds_[kindText(node)], kNodeText[kindText(node)])) {
+        if (!same(r.kind, t.kind)) {
             what = "its kind";
-        } else if (!same(r.player, nodeTextIds_[playerText(node)], kNodeText[playerText(node)])) {
+        } else if (!same(r.player, t.player)) {
             what = "its player";
-        } else if (!same(r.street, nodeTextIds_[dealText(node)], kNodeText[dealText(node)])) {
+        } else if (!same(r.street, t.deal)) {
             what = "its deal";
         } else if (r.pot != node.pot) {
             what = "its pot";
@@ -170,6 +141,10 @@ private:
         }
         known = id;
         return true;
+    }
+
+    bool same(std::uint32_t id, NodeText text) {
+        return same(id, nodeTextIds_[text], kNodeTexts[text]);
     }
 
     bool sameActions(std::size_t index, const PlanNode& node) {
@@ -262,7 +237,7 @@ private:
     std::size_t next_ = 0;     // the file's index of the next node walked
     std::vector<Frame> path_;
     QString difference_;
-    std::array<std::optional<std::uint32_t>, kNodeTexts> nodeTextIds_;
+    std::array<std::optional<std::uint32_t>, kNodeTextCount> nodeTextIds_;
     std::unordered_map<ActionTextKey, ActionTexts, ActionTextKey::Hash> texts_;
 };
 
