@@ -3,6 +3,7 @@
 #include "core/solver_profile.h"
 
 #include <algorithm>
+#include <limits>
 
 #ifdef QUENDAL_COMPILING_AVX2_PATH
 #include <immintrin.h>
@@ -19,6 +20,11 @@ namespace {
 #ifdef QUENDAL_KERNELS_AVX2
 constexpr std::size_t kLanes = 8;
 #endif
+
+// The least positive-regret sum regret matching divides by. Below it (sums
+// that have underflowed, deep in long betting lines) the reciprocal would be
+// infinite and a zero regret times it NaN: such a hand plays uniformly.
+constexpr float kLeastRegretSum = std::numeric_limits<float>::min();
 
 // out[i] = op(out[i], in[i]) style loops share this shape: eight lanes at a
 // time where the vector path exists, then the remainder one by one.
@@ -55,7 +61,7 @@ void regret_matching_tail(float* out, float* scratch, const float* regrets, cons
         }
     }
     for (std::size_t h = begin; h < hands; ++h) {
-        scratch[h] = scratch[h] > 0.0f ? 1.0f / scratch[h] : 0.0f;
+        scratch[h] = scratch[h] >= kLeastRegretSum ? 1.0f / scratch[h] : 0.0f;
     }
     for (std::size_t a = 0; a < actions; ++a) {
         float* row = out + a * hands;
@@ -184,6 +190,7 @@ void regret_matching_rows(float* out, float* scratch, const float* regrets, cons
     // Eight hands at a time through every action: the positive parts and
     // their sum, then the division, the sum never leaving a register.
     const __m256 zero = _mm256_setzero_ps();
+    const __m256 least_sum = _mm256_set1_ps(kLeastRegretSum);
     const __m256 even = _mm256_set1_ps(uniform);
     for (std::size_t begin = 0; begin < end; begin += kLanes) {
         // max returns its second operand when either is NaN, so a NaN
@@ -199,9 +206,9 @@ void regret_matching_rows(float* out, float* scratch, const float* regrets, cons
             _mm256_storeu_ps(row, kept);
             sum = _mm256_add_ps(sum, kept);
         }
-        // Lanes without a positive sum divide too (masked exceptions) and
-        // are then replaced by 0.
-        const __m256 has_sum = _mm256_cmp_ps(sum, zero, _CMP_GT_OQ);
+        // Lanes without a sum that has a reciprocal divide too (masked
+        // exceptions) and are then replaced by 0.
+        const __m256 has_sum = _mm256_cmp_ps(sum, least_sum, _CMP_GE_OQ);
         const __m256 inv = _mm256_and_ps(_mm256_div_ps(_mm256_set1_ps(1.0f), sum), has_sum);
         _mm256_storeu_ps(scratch + begin, inv);
         const __m256 has = _mm256_cmp_ps(inv, zero, _CMP_GT_OQ);
@@ -381,6 +388,7 @@ void update_own_node(float* out, float* regrets, float* sums, const float* value
     const float uniform = 1.0f / static_cast<float>(actions);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 even = _mm256_set1_ps(uniform);
+    const __m256 least_sum = _mm256_set1_ps(kLeastRegretSum);
     const __m256 w = _mm256_set1_ps(weight);
     const __m256 pos = _mm256_set1_ps(positive);
     const __m256 neg = _mm256_set1_ps(negative);
@@ -392,7 +400,7 @@ void update_own_node(float* out, float* regrets, float* sums, const float* value
                 total, _mm256_max_ps(_mm256_loadu_ps(regrets + a * hands + begin), zero));
         }
         const __m256 inv = _mm256_and_ps(_mm256_div_ps(_mm256_set1_ps(1.0f), total),
-                                         _mm256_cmp_ps(total, zero, _CMP_GT_OQ));
+                                         _mm256_cmp_ps(total, least_sum, _CMP_GE_OQ));
         const __m256 has = _mm256_cmp_ps(inv, zero, _CMP_GT_OQ);
         // Each action's probability: into the node value and the strategy sums.
         __m256 node = zero;

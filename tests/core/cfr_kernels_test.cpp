@@ -128,10 +128,15 @@ TEST(CfrKernels, RegretMatchingMatchesFormulaWithUniformFallback) {
     for (std::size_t actions : {1u, 2u, 3u, 5u}) {
         for (std::size_t hands = 0; hands <= 33; ++hands) {
             auto regrets = random_values(actions * hands, rng);
-            // Some hands with no positive regret at all, one with a NaN.
+            // Some hands with no positive regret at all, some whose positive
+            // regrets have underflowed (their sum has no finite reciprocal),
+            // one with a NaN.
             for (std::size_t h = 0; h < hands; h += 4) {
                 for (std::size_t a = 0; a < actions; ++a) {
                     regrets[a * hands + h] = -std::fabs(regrets[a * hands + h]);
+                    if (h + 1 < hands) {
+                        regrets[a * hands + h + 1] = a == 0 ? 1e-40f : 0.0f;
+                    }
                 }
             }
             if (hands > 2) {
@@ -152,7 +157,8 @@ TEST(CfrKernels, RegretMatchingMatchesFormulaWithUniformFallback) {
                     const float r = regrets[a * hands + h];
                     positive_sum += r > 0.0f ? r : 0.0f;
                 }
-                const float inverse = positive_sum > 0.0f ? 1.0f / positive_sum : 0.0f;
+                const float inverse =
+                    positive_sum >= std::numeric_limits<float>::min() ? 1.0f / positive_sum : 0.0f;
                 ASSERT_EQ(scratch[h], inverse) << "A=" << actions << " h=" << h;
                 double total = 0.0;
                 for (std::size_t a = 0; a < actions; ++a) {
@@ -180,6 +186,9 @@ TEST(CfrKernels, OwnNodeUpdateGivesTheStepsBits) {
             for (std::size_t h = 0; h < hands; h += 3) {
                 for (std::size_t a = 0; a < actions; ++a) {
                     regrets[a * hands + h] = -std::fabs(regrets[a * hands + h]);
+                    if (h + 1 < hands) {
+                        regrets[a * hands + h + 1] = a == 0 ? 1e-40f : 0.0f;
+                    }
                 }
             }
             if (n > 4) {
