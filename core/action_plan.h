@@ -6,11 +6,14 @@
 #include "core/card_context.h"
 #include "core/tree_config.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace quendal {
@@ -40,6 +43,12 @@ struct PlanNode {
     friend bool operator==(const PlanNode& a, const PlanNode& b);
 };
 
+// The most bets and raises (all-ins included) one line of a tree may hold,
+// all streets together. Far above any real spot; far below the lines the
+// tree's walks fit in a thread's stack (some 3,300 actions in 2 MiB); the
+// solve converges on much longer ones.
+inline constexpr std::size_t kMaxLineBetsAndRaises = 200;
+
 class ActionPlan {
 public:
     using BuildContext = PlanBuildContext;
@@ -54,6 +63,22 @@ public:
     ActionPlan(TreeConfig config, const CardContext* context);
     ActionPlan(TreeConfig config, const CardContext& context)
         : ActionPlan(std::move(config), &context) {}
+
+    // The most bets and raises a line of this configuration's tree holds on
+    // each street (flop, turn, river), counted without walking the tree: from
+    // the starting pot and the whole stacks, each player taking the smallest
+    // bet or raise offered until none is left. A street the spot does not
+    // play counts 0; a count stops once it passes `limit`.
+    static std::array<std::size_t, 3> longest_betting_runs(const TreeConfig& config,
+                                                           std::size_t limit);
+    // The street (0 flop, 1 turn, 2 river) that gives the most bets and
+    // raises when a line of the tree can hold more than
+    // kMaxLineBetsAndRaises of them in all; nothing when it cannot.
+    static std::optional<int> overlong_line_street(const TreeConfig& config);
+
+    // Building or walking a tree whose lines are too long throws
+    // std::invalid_argument with this message.
+    static std::string overlong_line_message(int street);
 
     // Visits the nodes the plan of this configuration would hold, in node
     // order, without building it: only the path to the current node is held,
@@ -112,6 +137,8 @@ private:
                ShapeOnly);
 
     BuildContext root_context() const;
+    // The longest run of smallest bets and raises on one street.
+    std::size_t longest_betting_run(int street, std::size_t limit) const;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,
                          std::size_t depth);
