@@ -3,6 +3,7 @@
 #include "app/progress_mailbox.h"
 #include "app/same_solution.h"
 #include "app/solve_config_map.h"
+#include "core/action_plan.h"
 #include "session/memory_estimate.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,20 @@ TranslatableText refusalStatus(const SolveMapProblem& problem) {
         case Kind::Rake:
             return text(
                 QT_TRANSLATE_NOOP("AppController", "Not ready: rake must be between 0 and 100%"));
+        case Kind::LongLine: {
+            const char* street = problem.street == QLatin1String("flop")
+                                     ? QT_TRANSLATE_NOOP("AppController", "flop")
+                                 : problem.street == QLatin1String("turn")
+                                     ? QT_TRANSLATE_NOOP("AppController", "turn")
+                                     : QT_TRANSLATE_NOOP("AppController", "river");
+            return TranslatableText(
+                "AppController",
+                QT_TRANSLATE_NOOP("AppController",
+                                  "Not ready: the %1 sizes give too many bets and "
+                                  "raises (more than %2 in one line)"),
+                {TranslatableText("AppController", street),
+                 TranslatableText::plain(QString::number(quendal::kMaxLineBetsAndRaises))});
+        }
         case Kind::None:
             break;
     }

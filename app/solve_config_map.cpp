@@ -1,5 +1,6 @@
 #include "app/solve_config_map.h"
 
+#include "core/action_plan.h"
 #include "core/bet_size.h"
 #include "core/card.h"
 #include "session/sizing_text.h"
@@ -15,6 +16,7 @@ namespace quendal_app {
 namespace {
 
 constexpr double kMaxChips = 21474836.46;
+constexpr const char* kStreetNames[] = {"flop", "turn", "river"};
 const QString kRanks = QStringLiteral("AKQJT98765432");
 const QString kSuits = QStringLiteral("shdc");
 
@@ -63,6 +65,17 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
         }
     }
     return false;
+}
+
+// The street whose sizes give a line too many bets and raises; nothing when
+// none does or when the pot or the stack is not one a solve takes (that is
+// said on its own).
+std::optional<int> longLineStreet(const SolveConfig& config) {
+    try {
+        return overlong_line_street(config);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -135,10 +148,9 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
         checkedNumber(cfg, "thread_count", 1.0, 1.0, std::max(1, maxThreads)));
     c.oop_range = text(cfg, "oop_range");
     c.ip_range = text(cfg, "ip_range");
-    const char* streets[] = {"flop", "turn", "river"};
     for (int i = 0; i < 3; ++i) {
-        c.oop_sizing[i] = readStreetSizing(cfg, QStringLiteral("oop_") + streets[i]);
-        c.ip_sizing[i] = readStreetSizing(cfg, QStringLiteral("ip_") + streets[i]);
+        c.oop_sizing[i] = readStreetSizing(cfg, QStringLiteral("oop_") + kStreetNames[i]);
+        c.ip_sizing[i] = readStreetSizing(cfg, QStringLiteral("ip_") + kStreetNames[i]);
     }
     if (cfg.value("oop_add_all_in_jam_threshold_enabled").toBool()) {
         c.oop_jam_threshold_pct = number(cfg, "oop_add_all_in_jam_threshold_pct", 0.0);
@@ -189,11 +201,10 @@ QVariantMap spotTextErrors(const SolveConfig& config) {
     }
     check(QStringLiteral("oop_range"), [&] { parse_range_text(config.oop_range); });
     check(QStringLiteral("ip_range"), [&] { parse_range_text(config.ip_range); });
-    const char* streets[] = {"flop", "turn", "river"};
     for (int i = 0; i < 3; ++i) {
         for (const auto& [seat, sizing] :
              {std::pair{"oop", &config.oop_sizing[i]}, std::pair{"ip", &config.ip_sizing[i]}}) {
-            const QString prefix = QStringLiteral("%1_%2_").arg(seat, streets[i]);
+            const QString prefix = QStringLiteral("%1_%2_").arg(seat, kStreetNames[i]);
             check(prefix + "bet_sizes", [&] {
                 quendal::parse_bet_size_list(
                     normalize_sizing_text(sizing->bet_sizes, sizing->add_all_in), false);
@@ -204,6 +215,19 @@ QVariantMap spotTextErrors(const SolveConfig& config) {
             });
         }
     }
+    // Sizes that read can still give a line longer than the engine takes.
+    const bool sizesRead = std::none_of(errors.keyBegin(), errors.keyEnd(),
+                                        [](const QString& key) { return key.endsWith("_sizes"); });
+    if (sizesRead) {
+        if (const std::optional<int> street = longLineStreet(config)) {
+            errors.insert(
+                QStringLiteral("betting_line"),
+                QVariantMap{{"street", QString::fromLatin1(kStreetNames[*street])},
+                            {"limit", static_cast<int>(quendal::kMaxLineBetsAndRaises)},
+                            {"message", QString::fromStdString(
+                                            quendal::ActionPlan::overlong_line_message(*street))}});
+        }
+    }
     return errors;
 }
 
@@ -211,8 +235,8 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
     using Kind = SolveMapProblem::Kind;
     const auto problem = [](Kind kind, const QString& reason, const QString& message = {},
                             const QString& seat = {}) {
-        return SolveMapProblem{kind, message.isEmpty() ? reason : reason + ": " + message, message,
-                               seat};
+        return SolveMapProblem{
+            kind, message.isEmpty() ? reason : reason + ": " + message, message, seat, {}};
     };
     const SolveConfig config = buildSolveConfig(cfg, nullptr, 1);
     const QVariantMap errors = spotTextErrors(config);
@@ -225,13 +249,12 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
         return problem(Kind::Board,
                        QStringLiteral("\"board\" is not a board of 3 to 5 distinct cards"));
     }
-    const char* streets[] = {"flop", "turn", "river"};
     const std::string& street = config.starting_street;
     if (street != "flop" && street != "turn" && street != "river") {
         return problem(Kind::Street,
                        QStringLiteral("\"starting_street\" is not flop, turn or river"));
     }
-    if (street != streets[cards - 3]) {
+    if (street != kStreetNames[cards - 3]) {
         return problem(Kind::Street,
                        QStringLiteral("\"starting_street\" is not the street of the board"));
     }
@@ -258,7 +281,8 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
     for (const char* seat : {"oop", "ip"}) {
         for (std::size_t i = 0; i < 3; ++i) {
             for (const char* kind : {"bet", "raise"}) {
-                const QString key = QStringLiteral("%1_%2_%3_sizes").arg(seat, streets[i], kind);
+                const QString key =
+                    QStringLiteral("%1_%2_%3_sizes").arg(seat, kStreetNames[i], kind);
                 all << key;
                 if (i + 3 >= cards) {
                     played << key;
@@ -287,6 +311,11 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
     // Above 100% the winner of a pot would pay more rake than the pot holds.
     if (!(config.rake_percent >= 0.0 && config.rake_percent <= 100.0)) {
         return problem(Kind::Rake, QStringLiteral("\"rake_percent\" is not between 0 and 100"));
+    }
+    if (const QVariantMap line = errors.value("betting_line").toMap(); !line.isEmpty()) {
+        SolveMapProblem longLine = problem(Kind::LongLine, line.value("message").toString());
+        longLine.street = line.value("street").toString();
+        return longLine;
     }
     return {};
 }

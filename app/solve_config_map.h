@@ -35,7 +35,11 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
 
 // The engine's own message for each text of the configuration it refuses,
 // under the text's map key ("board", "oop_range", "ip_flop_raise_sizes", …);
-// a text it reads has no entry. A board is read only once it is whole.
+// a text it reads has no entry. A board is read only once it is whole. When
+// every sizing text reads, the pot and the stack are above 0 and the sizes
+// of a street give a betting line more bets and raises than the engine
+// takes, "betting_line" holds {"street": "flop", "turn" or "river",
+// "limit": that most, "message": the engine's message}.
 QVariantMap spotTextErrors(const SolveConfig& config);
 
 // What keeps a solve map from being solved as it stands, the first of: the
@@ -43,10 +47,22 @@ QVariantMap spotTextErrors(const SolveConfig& config);
 // (not flop, turn or river, or not the board's), a range (no hand as the
 // engine reads it, or none without a card of the board), the sizing of a
 // street the spot plays (empty), a sizing text the engine refuses, the pot or
-// the stack (0 or less), the rake (outside 0 to 100). Keys the map lacks take
-// the defaults a solve gives them.
+// the stack (0 or less), the rake (outside 0 to 100), the sizes of a street
+// (a betting line with more bets and raises than the engine takes). Keys the
+// map lacks take the defaults a solve gives them.
 struct SolveMapProblem {
-    enum class Kind { None, Board, Street, Range, DeadRange, SizingMissing, Sizing, Amount, Rake };
+    enum class Kind {
+        None,
+        Board,
+        Street,
+        Range,
+        DeadRange,
+        SizingMissing,
+        Sizing,
+        Amount,
+        Rake,
+        LongLine
+    };
     Kind kind = Kind::None;
     // The key at fault and what is wrong with it, in English: "board" is not
     // a board of 3 to 5 distinct cards; "ip_range" does not read: and the
@@ -56,6 +72,8 @@ struct SolveMapProblem {
     QString engineMessage;
     // "OOP" or "IP" for a range whose every hand holds a board card.
     QString seat;
+    // "flop", "turn" or "river": the street whose sizes give too long a line.
+    QString street;
 };
 SolveMapProblem solveMapProblem(const QVariantMap& cfg);
 

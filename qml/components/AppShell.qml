@@ -82,9 +82,13 @@ Item {
                                       ? controller.spotTextErrors(Gating.solveConfigMap(_spotTexts)) : ({})
     readonly property var solveBlock: Gating.solveBlock(_gatingState, spotErrors, _memoryFigures())
     readonly property bool canSolve: !!controller && solveBlock.kind === ""
-    // The texts the engine reads, with the flags that change how it reads them.
+    // The texts the engine reads, with the flags and amounts that change how
+    // it reads them (the pot and stack give the lines the sizes make).
     readonly property var _spotTexts: ({
         boardText: boardText, oopRangeText: oopRangeText, ipRangeText: ipRangeText,
+        startingPot: startingPot, effectiveStack: effectiveStack, startingStreet: startingStreet,
+        oopAddAllInIfJamLtEnabled: oopAddAllInIfJamLtEnabled, oopAddAllInIfJamLtPct: oopAddAllInIfJamLtPct,
+        ipAddAllInIfJamLtEnabled: ipAddAllInIfJamLtEnabled, ipAddAllInIfJamLtPct: ipAddAllInIfJamLtPct,
         oopFlopBetSizesText: oopFlopBetSizesText, oopFlopRaiseSizesText: oopFlopRaiseSizesText,
         oopTurnBetSizesText: oopTurnBetSizesText, oopTurnRaiseSizesText: oopTurnRaiseSizesText,
         oopRiverBetSizesText: oopRiverBetSizesText, oopRiverRaiseSizesText: oopRiverRaiseSizesText,

@@ -69,12 +69,20 @@ function sizingMapKey(key) {
     return key.replace(/SizesText$/, "_sizes").replace(/([A-Z])/g, function (c) { return "_" + c.toLowerCase() })
 }
 
+// How the sizing keys name their street, flop to river.
+const STREET_WORDS = ["Flop", "Turn", "River"]
+
+// "flop", "turn" or "river" in the interface language, by index.
+function streetName(street) {
+    return street === 0 ? qsTranslate("AppShell", "flop")
+         : street === 1 ? qsTranslate("AppShell", "turn")
+         : qsTranslate("AppShell", "river")
+}
+
 // "OOP flop bet sizes": the name of a sizing field for messages.
 function sizingName(key) {
     const seat = key.indexOf("oop") === 0 ? "OOP" : "IP"
-    const street = key.indexOf("Flop") > 0 ? qsTranslate("AppShell", "flop")
-                 : key.indexOf("Turn") > 0 ? qsTranslate("AppShell", "turn")
-                 : qsTranslate("AppShell", "river")
+    const street = streetName(key.indexOf("Flop") > 0 ? 0 : key.indexOf("Turn") > 0 ? 1 : 2)
     return key.indexOf("Bet") > 0 ? qsTranslate("AppShell", "%1 %2 bet sizes").arg(seat).arg(street)
                                   : qsTranslate("AppShell", "%1 %2 raise sizes").arg(seat).arg(street)
 }
@@ -112,6 +120,13 @@ function solveBlock(state, errors, memory) {
         const error = e[sizingMapKey(keys[i])]
         if (error)
             return block("sizing", keys[i], qsTranslate("AppShell", "%1: %2").arg(sizingName(keys[i])).arg(error))
+    }
+    const line = e.betting_line
+    if (line && line.street) {
+        const street = ["flop", "turn", "river"].indexOf(String(line.street))
+        const key = keys.filter(function (k) { return k.indexOf(STREET_WORDS[street]) > 0 })[0] || keys[0] || ""
+        return block("sizing", key, qsTranslate("AppShell", "The %1 sizes give too many bets and raises: a betting line would hold more than %2.")
+                     .arg(streetName(street)).arg(line.limit))
     }
     if (memory && !hasEnoughRam(memory))
         return block("memory", "", qsTranslate("AppShell", "Not enough memory: the solve needs %1, %2 are available.")

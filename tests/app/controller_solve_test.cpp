@@ -434,6 +434,72 @@ private slots:
         QCOMPARE(c.solveRequiredMemoryText(), QString(QChar(0x2014)));
     }
 
+    // The smallest sizes a user can type give a line one bet or raise per
+    // hundredth of a chip of the stack. Up to the bound such a spot is
+    // estimated and solved; past it the estimate is unknown, the start is
+    // refused naming the street and the set-up page is told why.
+    void bettingLinesUpToTheBound_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("bets");
+        QTest::addColumn<QString>("raises");
+        QTest::addColumn<double>("stack");
+        QTest::addColumn<QString>("street");  // the street named, "" when it starts
+        QTest::newRow("minimum sizes, 200 in a line") << "Ks Qd 7h 4c 2s"
+                                                      << "0"
+                                                      << "0" << 2.0 << "";
+        QTest::newRow("minimum sizes, 201") << "Ks Qd 7h 4c 2s"
+                                            << "0"
+                                            << "0" << 2.01 << "river";
+        QTest::newRow("1c beside 1000 chips") << "Ks Qd 7h 4c 2s"
+                                              << "1c"
+                                              << "1c" << 1000.0 << "river";
+        QTest::newRow("0.001 and 1.01x") << "Ks Qd 7h 4c 2s"
+                                         << "0.001"
+                                         << "1.01x" << 3.0 << "river";
+        // Each street alone is within the bound; the two together are not.
+        QTest::newRow("0.01% on turn and river") << "Ks Qd 7h 4c"
+                                                 << "0.01%"
+                                                 << "0.01%" << 1.5 << "turn";
+        QTest::newRow("ordinary sizes") << "Ks Qd 7h 4c 2s"
+                                        << "33, 75"
+                                        << "2.5x" << 1000.0 << "";
+    }
+
+    void bettingLinesUpToTheBound() {
+        QFETCH(QString, board);
+        QFETCH(QString, bets);
+        QFETCH(QString, raises);
+        QFETCH(double, stack);
+        QFETCH(QString, street);
+        QVariantMap cfg = test::riverMap(3);
+        cfg["board"] = board;
+        cfg["starting_street"] = board.size() > 12 ? "river" : "turn";
+        cfg["effective_stack"] = stack;
+        test::fillSizing(cfg, bets, raises);
+        AppController c(machine_.environment());
+        QueuedCallCount answers(&c);
+        c.requestSolveMemoryEstimate(cfg);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
+        const QVariantMap line = c.spotTextErrors(cfg).value("betting_line").toMap();
+        c.startSolveWithConfig(cfg);
+        if (street.isEmpty()) {
+            QVERIFY(c.solveRequiredMemoryBytes() > 0);
+            QVERIFY(line.isEmpty());
+            QVERIFY2(c.running(), qPrintable(c.statusText()));
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+            QVERIFY(std::isfinite(c.resultEvOop()));
+            return;
+        }
+        QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+        QCOMPARE(line.value("street").toString(), street);
+        QCOMPARE(line.value("limit").toInt(), 200);
+        QVERIFY(!c.running());
+        QCOMPARE(c.statusText(),
+                 QString("Not ready: the %1 sizes give too many bets and raises (more than 200 in "
+                         "one line)")
+                     .arg(street));
+    }
+
     // A spot that needs a little more than is available: refused. The two
     // figures on the page read apart; the refusal's, which would not with
     // two decimals, become "more than" what is available.

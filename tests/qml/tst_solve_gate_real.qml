@@ -315,6 +315,37 @@ TestCase {
         compare(appController.statusText, status)
     }
 
+    // The smallest sizes give a line a bet or raise per hundredth of a chip
+    // of the stack: typed up to 200 of them the spot is ready, past that the
+    // header names the street and nothing starts.
+    function test_tooManyBetsAndRaises_data() {
+        return [
+            { tag: "200 in a line", stack: "2" },
+            { tag: "201 in a line", stack: "2.01",
+              refusal: "The river sizes give too many bets and raises: a betting line would hold more than 200." }
+        ]
+    }
+
+    function test_tooManyBetsAndRaises(data) {
+        openSetup(riverSpot())
+        for (const field of ["oopRiverBetField", "oopRiverRaiseField", "ipRiverBetField2", "ipRiverRaiseField2"])
+            typeInto(field, "0")
+        typeInto("effectiveStackField", data.stack)
+        keyClick(Qt.Key_Tab)
+        const button = item("continueToSolveButton", setup)
+        if (!data.refusal) {
+            tryVerify(function () { return shell.canSolve }, 5000, shell.solveBlock.text)
+            verify(button.enabled)
+            return
+        }
+        tryCompare(reason(), "text", data.refusal)
+        verify(!shell.canSolve)
+        verify(!button.enabled)
+        keyClick(Qt.Key_F5)
+        compare(shell.navIndex, 1)
+        verify(!appController.running)
+    }
+
     TextInput {
         id: clipboard
         visible: false
