@@ -1,5 +1,7 @@
 #include "app/app_controller.h"
 
+#include "app/process_memory.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -51,6 +53,9 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
       solveRequiredMemoryText_(kUnknown),
       effectiveAvailableMemoryText_(kUnknown) {
     gate_ = std::make_shared<DeliveryGate>(this);
+    // What a solve frees is then what the next one finds free: the memory
+    // gate counts on it.
+    map_large_blocks_apart();
     developerMode_ = developerModeFromEnvironment();
     qInfo().noquote() << "[devtools] compiled_in=1"
                       << "QUENDAL_DEV_MODE=" << qEnvironmentVariable("QUENDAL_DEV_MODE")
@@ -153,12 +158,27 @@ bool AppController::developerModeFromEnvironment() {
     return false;
 }
 
+qulonglong AppController::resultsReclaimableMemoryBytes() const {
+    return heldSolveGiveBack_ + cacheBudget_.bytes();
+}
+
 qulonglong AppController::effectiveAvailableMemoryBytes() const {
     const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t sum = systemAvailableMemoryBytes_ > max - resultsReclaimableMemoryBytes_
+    const std::uint64_t reclaimable = resultsReclaimableMemoryBytes();
+    const std::uint64_t sum = systemAvailableMemoryBytes_ > max - reclaimable
                                   ? max
-                                  : systemAvailableMemoryBytes_ + resultsReclaimableMemoryBytes_;
+                                  : systemAvailableMemoryBytes_ + reclaimable;
     return systemMemoryBytes_ != 0 ? std::min(sum, systemMemoryBytes_) : sum;
+}
+
+std::uint64_t AppController::withMemoryMargin(std::uint64_t estimate) {
+    if (estimate == 0) {
+        return 0;
+    }
+    const std::uint64_t margin = (16ull << 20) + estimate / 16;
+    return estimate > std::numeric_limits<std::uint64_t>::max() - margin
+               ? std::numeric_limits<std::uint64_t>::max()
+               : estimate + margin;
 }
 
 void AppController::refreshAvailableMemory() {
@@ -188,11 +208,27 @@ void AppController::refreshMemoryTexts(bool requiredChanged, bool availableChang
         effectiveAvailableMemoryText_ = available;
         availableChanged = true;
     }
+    const std::uint64_t effective = effectiveAvailableMemoryBytes();
+    if (effective != publishedEffectiveAvailable_) {
+        publishedEffectiveAvailable_ = effective;
+        availableChanged = true;
+    }
+    const bool fits = solveRequiredMemoryBytes_ == 0 || systemAvailableMemoryBytes_ == 0 ||
+                      effective > solveRequiredMemoryBytes_;
+    const QString shortfall =
+        fits ? QString()
+             : notEnoughMemoryStatus({solveRequiredMemoryBytes_, solveRequiredAtLeast_}, effective)
+                   .text();
+    const bool shortfallChanged = shortfall != memoryShortfallText_;
+    memoryShortfallText_ = shortfall;
     if (requiredChanged) {
         emit solveRequiredMemoryChanged();
     }
     if (availableChanged) {
         emit systemMemoryChanged();
+    }
+    if (shortfallChanged) {
+        emit memoryShortfallChanged();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/delivery_gate.h"
 #include "app/memory_estimator.h"
+#include "app/node_cache_budget.h"
 #include "app/node_lock_table.h"
 #include "app/node_records.h"
 #include "app/node_results_ahead.h"
@@ -63,8 +64,13 @@ class AppController : public QObject {
     Q_PROPERTY(double resultEvOop READ resultEvOop NOTIFY resultsChanged)
     Q_PROPERTY(double resultEvIp READ resultEvIp NOTIFY resultsChanged)
     Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
+    // What the held result gives back when a solve starts: the memory its
+    // solve really took, and what the node caches hold.
     Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY
-                   resultsChanged)
+                   systemMemoryChanged)
+    // Why the spot of the published estimate does not fit, as a start would
+    // say it; empty when it fits or when either figure is unknown.
+    Q_PROPERTY(QString memoryShortfallText READ memoryShortfallText NOTIFY memoryShortfallChanged)
     Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
     // The results shown are a project file's: no solve of them is held, and
     // only the nodes the file keeps can be shown.
@@ -100,7 +106,8 @@ public:
     double resultEvOop() const { return resultEvOop_; }
     double resultEvIp() const { return resultEvIp_; }
     QVariantList rootActions() const { return rootActions_; }
-    qulonglong resultsReclaimableMemoryBytes() const { return resultsReclaimableMemoryBytes_; }
+    qulonglong resultsReclaimableMemoryBytes() const;
+    QString memoryShortfallText() const { return memoryShortfallText_; }
     bool developerMode() const { return developerMode_; }
     bool resultsFromFile() const { return resultsFromFile_; }
     QString fileSolutionCheck() const { return fileSolutionCheck_; }
@@ -196,6 +203,10 @@ public:
     // The status of a start refused because `need` is not below the
     // `available` bytes (both known).
     static TranslatableText notEnoughMemoryStatus(MemoryFigure need, std::uint64_t available);
+    // What a start asks to be free for a spot whose estimate is `estimate`:
+    // the estimate, and a margin for what it cannot count (the allocator,
+    // thread stacks, the program's other memory).
+    static std::uint64_t withMemoryMargin(std::uint64_t estimate);
     // The variable trimmed and lower-cased is "1", "true", "yes" or "on";
     // `present` tells whether it is set to a non-empty value.
     static bool envFlag(const char* name, bool& present);
@@ -220,6 +231,7 @@ signals:
     void playVsSolutionStatsChanged();
     void systemMemoryChanged();
     void solveRequiredMemoryChanged();
+    void memoryShortfallChanged();
 
 public slots:
     // Builds the controller's own texts again in the interface language.
@@ -308,8 +320,14 @@ private:
     bool solveRequiredAtLeast_ = false;
     SolveConfig requestedEstimateConfig_;         // of the newest estimate request
     std::optional<SolveConfig> estimatedConfig_;  // the spot of a known published figure
-    std::uint64_t resultsReclaimableMemoryBytes_ = 0;
+    // What the held solve's memory gives back: the resident size it added
+    // from its start to its result, at most its need.
+    std::uint64_t heldSolveGiveBack_ = 0;
     std::uint64_t runningSolveEstimate_ = 0;
+    // The resident size when the running solve started, the last result let go.
+    std::optional<std::uint64_t> residentAtStart_;
+    QString memoryShortfallText_;
+    std::uint64_t publishedEffectiveAvailable_ = 0;
     std::atomic<std::uint64_t> estimateGeneration_{0};
     std::optional<std::chrono::steady_clock::time_point> solveStartTime_;
     mutable QString firstSolveDate_;
@@ -340,7 +358,15 @@ private:
     // held or computed already.
     bool worthComputingAhead(int nodeIndex) const;
 
-    // Per-node query caches.
+    // Per-node query caches, within a budget: past it the least recently
+    // used nodes' entries go (those of a live solve only: an opened file's
+    // cannot be made again).
+    static constexpr std::uint64_t kNodeCacheBudgetBytes = 64ull << 20;
+    mutable NodeCacheBudget cacheBudget_{kNodeCacheBudgetBytes};
+    // Counts an entry just stored for the node and drops what is over budget.
+    void cacheStored(int nodeIndex, const QVariant& entry) const;
+    void cacheUsed(int nodeIndex) const { cacheBudget_.touch(nodeIndex); }
+    void dropNodeCaches(int nodeIndex) const;
     mutable QHash<int, QVariantMap> handStrategyByNode_;
     mutable QHash<QString, QVariantMap> reach169ByKey_;
     mutable QHash<int, QVariantList> actionStatsByNode_;
@@ -350,7 +376,7 @@ private:
     mutable QHash<int, QVariantList> seatHandCombosIpByNode_;
     // Shared results not yet turned into both maps (statistics and combo rows).
     mutable QHash<int, std::shared_ptr<const NodeStatsAndCombos>> statsAndCombosByNode_;
-    QHash<int, QVariantMap> distributionsByNode_;
+    mutable QHash<int, QVariantMap> distributionsByNode_;
     QSet<int> pendingDistributions_;
     // Distributions started before the caches were last cleared store nothing.
     std::uint64_t cacheEpoch_ = 0;

@@ -74,6 +74,30 @@ QVariantList comboRows(const HandCombosResult& result) {
 
 }  // namespace
 
+void AppController::cacheStored(int nodeIndex, const QVariant& entry) const {
+    cacheBudget_.add(nodeIndex, approximateBytes(entry));
+    if (resultsFromFile_) {
+        return;
+    }
+    for (const int node : cacheBudget_.overBudget(nodeIndex)) {
+        dropNodeCaches(node);
+    }
+}
+
+void AppController::dropNodeCaches(int nodeIndex) const {
+    handStrategyByNode_.remove(nodeIndex);
+    actionStatsByNode_.remove(nodeIndex);
+    handCombosByNode_.remove(nodeIndex);
+    handBucketsByNode_.remove(nodeIndex);
+    seatHandCombosOopByNode_.remove(nodeIndex);
+    seatHandCombosIpByNode_.remove(nodeIndex);
+    statsAndCombosByNode_.remove(nodeIndex);
+    const QString prefix = QString::number(nodeIndex) + QLatin1Char('|');
+    reach169ByKey_.removeIf([&](const auto& it) { return it.key().startsWith(prefix); });
+    distributionsByNode_.remove(nodeIndex);
+    cacheBudget_.forget(nodeIndex);
+}
+
 std::shared_ptr<const NodeStatsAndCombos> AppController::nodeStatsAndCombos(int nodeIndex) const {
     if (const auto it = statsAndCombosByNode_.constFind(nodeIndex);
         it != statsAndCombosByNode_.cend()) {
@@ -150,6 +174,7 @@ QVariantList AppController::nodeActionStats(int nodeIndex) const {
     }
     computeChildrenAhead(nodeIndex);
     if (const auto it = actionStatsByNode_.constFind(nodeIndex); it != actionStatsByNode_.cend()) {
+        cacheUsed(nodeIndex);
         return *it;
     }
     const std::shared_ptr<const NodeStatsAndCombos> shared = nodeStatsAndCombos(nodeIndex);
@@ -170,6 +195,7 @@ QVariantList AppController::nodeActionStats(int nodeIndex) const {
     }
     actionStatsByNode_.insert(nodeIndex, rows);
     releaseNodeStatsAndCombos(nodeIndex);
+    cacheStored(nodeIndex, rows);
     return rows;
 }
 
@@ -179,6 +205,7 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
     }
     if (const auto it = handStrategyByNode_.constFind(nodeIndex);
         it != handStrategyByNode_.cend()) {
+        cacheUsed(nodeIndex);
         return *it;
     }
     const HandStrategyResult r = session_.node_hand_strategy(static_cast<std::uint64_t>(nodeIndex));
@@ -214,6 +241,7 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
                           {"actionTypeList", types},
                           {"actionProbs", probs}};
     handStrategyByNode_.insert(nodeIndex, map);
+    cacheStored(nodeIndex, map);
     return map;
 }
 
@@ -223,6 +251,7 @@ QVariantList AppController::nodeHandCombos(int nodeIndex) const {
     }
     computeChildrenAhead(nodeIndex);
     if (const auto it = handCombosByNode_.constFind(nodeIndex); it != handCombosByNode_.cend()) {
+        cacheUsed(nodeIndex);
         return *it;
     }
     const std::shared_ptr<const NodeStatsAndCombos> shared = nodeStatsAndCombos(nodeIndex);
@@ -232,6 +261,7 @@ QVariantList AppController::nodeHandCombos(int nodeIndex) const {
     const QVariantList rows = comboRows(shared->combos);
     handCombosByNode_.insert(nodeIndex, rows);
     releaseNodeStatsAndCombos(nodeIndex);
+    cacheStored(nodeIndex, rows);
     return rows;
 }
 
@@ -242,6 +272,7 @@ QVariantList AppController::nodeHandBuckets(int nodeIndex) const {
     QVariantList rows;
     if (const auto it = handBucketsByNode_.constFind(nodeIndex); it != handBucketsByNode_.cend()) {
         rows = *it;
+        cacheUsed(nodeIndex);
     } else {
         const HandBucketsResult r =
             session_.node_hand_buckets(static_cast<std::uint64_t>(nodeIndex));
@@ -254,6 +285,7 @@ QVariantList AppController::nodeHandBuckets(int nodeIndex) const {
                                     {"actionProbs", floats(b.action_probs)}});
         }
         handBucketsByNode_.insert(nodeIndex, rows);
+        cacheStored(nodeIndex, rows);
     }
     for (QVariant& row : rows) {
         QVariantMap map = row.toMap();
@@ -296,6 +328,7 @@ QVariantList AppController::nodeSeatHandCombos(int nodeIndex, const QString& pla
         rows.append(QVariantMap{{"c1", qtext(c.c1)}, {"c2", qtext(c.c2)}, {"weight", c.weight}});
     }
     cache.insert(nodeIndex, rows);
+    cacheStored(nodeIndex, rows);
     return rows;
 }
 
@@ -333,6 +366,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
     const QString filter = bucketName.trimmed().toLower();
     const QString key = QString::number(nodeIndex) + "|" + filter;
     if (const auto it = reach169ByKey_.constFind(key); it != reach169ByKey_.cend()) {
+        cacheUsed(nodeIndex);
         return *it;
     }
     QVariantMap base = nodeHandStrategy(nodeIndex);
@@ -344,6 +378,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
     const QVariantList combos = nodeHandCombos(nodeIndex);
     if (!handCombosByNode_.contains(nodeIndex)) {
         reach169ByKey_.insert(key, base);
+        cacheStored(nodeIndex, base);
         return base;
     }
     QVariantList rows;
@@ -425,6 +460,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
         base["actionProbs"] = actionProbs;
     }
     reach169ByKey_.insert(key, base);
+    cacheStored(nodeIndex, base);
     return base;
 }
 
@@ -445,6 +481,7 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
     }
     if (const auto it = distributionsByNode_.constFind(nodeIndex);
         it != distributionsByNode_.cend()) {
+        cacheUsed(nodeIndex);
         return *it;
     }
     map["pending"] = true;
@@ -513,6 +550,7 @@ void AppController::onDistributionsFinished(QFutureWatcher<QVariantMap>* watcher
     }
     pendingDistributions_.remove(nodeIndex);
     distributionsByNode_.insert(nodeIndex, result);
+    cacheStored(nodeIndex, result);
     emit handDistributions169Ready(nodeIndex);
 }
 

@@ -1,5 +1,6 @@
 // Solve control, progress and result delivery, and memory-estimate requests.
 #include "app/app_controller.h"
+#include "app/process_memory.h"
 #include "app/progress_mailbox.h"
 #include "app/same_solution.h"
 #include "app/solve_config_map.h"
@@ -121,6 +122,7 @@ void AppController::clearNodeCaches() {
     ahead_->clear();
     distributionsByNode_.clear();
     pendingDistributions_.clear();
+    cacheBudget_.clear();
 }
 
 void AppController::clearResultLists() {
@@ -132,7 +134,7 @@ void AppController::clearResultLists() {
     resultExploitability_ = 0.0;
     resultEvOop_ = 0.0;
     resultEvIp_ = 0.0;
-    resultsReclaimableMemoryBytes_ = 0;
+    heldSolveGiveBack_ = 0;
 }
 
 void AppController::startSolve() {
@@ -202,6 +204,10 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     session_.reset();
     clearNodeCaches();
     clearResultLists();
+    // What the result let go goes back to the system; the solve's result
+    // will give back what the process grows by from here.
+    release_free_heap();
+    residentAtStart_ = resident_memory_bytes();
     // The locks this solve's result will have been solved with: lock edits
     // made after it are the user's, not the result's.
     solvedNodeLocks_ = applyNodeLocks ? nodeLocks_ : NodeLockTable{};
@@ -395,7 +401,14 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
             resultExploitability_ = s.exploitability / 100.0;
             resultEvOop_ = s.ev_oop / 100.0;
             resultEvIp_ = s.ev_ip / 100.0;
-            resultsReclaimableMemoryBytes_ = runningSolveEstimate_;
+            // The memory the solve took: what the process grew by from its
+            // start, at most its need; its need where that cannot be read.
+            const std::optional<std::uint64_t> resident = resident_memory_bytes();
+            heldSolveGiveBack_ =
+                resident && residentAtStart_
+                    ? std::min(runningSolveEstimate_,
+                               *resident > *residentAtStart_ ? *resident - *residentAtStart_ : 0)
+                    : runningSolveEstimate_;
             refreshMemoryTexts(false, true);
             const std::size_t n = std::min({s.root_action_labels.size(), s.root_action_codes.size(),
                                             s.root_action_frequencies.size()});
@@ -462,8 +475,9 @@ void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryF
         estimatedConfig_.reset();
     }
     solveRequiredAtLeast_ = figure.bytes != 0 && figure.at_least;
-    const bool changed = figure.bytes != solveRequiredMemoryBytes_;
-    solveRequiredMemoryBytes_ = figure.bytes;
+    const std::uint64_t need = withMemoryMargin(figure.bytes);
+    const bool changed = need != solveRequiredMemoryBytes_;
+    solveRequiredMemoryBytes_ = need;
     refreshMemoryTexts(changed, false);
 }
 
@@ -479,7 +493,7 @@ MemoryFigure AppController::memoryNeededToStart(const SolveConfig& config,
     // most what one that fits costs.
     const std::optional<SolveMemoryEstimate> e =
         SolveSession::estimate_solve_memory(config, nullptr, availableBytes);
-    return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
+    return e ? MemoryFigure{withMemoryMargin(e->total_bytes), e->at_least} : MemoryFigure{};
 }
 
 }  // namespace quendal_app

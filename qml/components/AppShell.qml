@@ -220,7 +220,8 @@ Item {
             systemAvailableMemoryBytes: controller.systemAvailableMemoryBytes,
             resultsReclaimableMemoryBytes: controller.resultsReclaimableMemoryBytes,
             solveRequiredMemoryText: controller.solveRequiredMemoryText,
-            effectiveAvailableMemoryText: controller.effectiveAvailableMemoryText
+            effectiveAvailableMemoryText: controller.effectiveAvailableMemoryText,
+            memoryShortfallText: controller.memoryShortfallText
         }
     }
 

@@ -128,8 +128,11 @@ function solveBlock(state, errors, memory) {
         return block("sizing", key, qsTranslate("AppShell", "The %1 sizes give too many bets and raises: a betting line would hold more than %2.")
                      .arg(streetName(street)).arg(line.limit))
     }
+    // Said as a start says it (the controller's text); the figures as shown
+    // where the controller gives no text.
     if (memory && !hasEnoughRam(memory))
-        return block("memory", "", qsTranslate("AppShell", "Not enough memory: the solve needs %1, %2 are available.")
+        return block("memory", "", memory.memoryShortfallText
+                     || qsTranslate("AppShell", "Not enough memory: the solve needs %1, %2 are available.")
                      .arg(memory.solveRequiredMemoryText).arg(memory.effectiveAvailableMemoryText))
     return block("", "", "")
 }

@@ -1,4 +1,5 @@
 #include "app/app_controller.h"
+#include "app/process_memory.h"
 #include "quiet_machine.h"
 #include "solve_maps.h"
 #include "test_settings.h"
@@ -281,6 +282,49 @@ private slots:
         QVERIFY(ready.wait(20000));
         QCOMPARE(c_->nodeHandDistributions169(1)["error"].toString(),
                  QString("Distributions unavailable (no live solve state)."));
+    }
+
+    // Asking for ever more nodes does not grow the program past the
+    // caches' budget: the least recently used nodes' entries go, are no
+    // longer counted as given back, and come back the same when asked.
+    void cachesKeepToTheirBudget() {
+#ifdef TESSAVAL_SANITIZED
+        QSKIP("A sanitizer's allocator holds freed memory back from reuse");
+#endif
+        QVariantMap cfg = test::turnMap(3);
+        cfg["oop_range"] = "22+, A2+, K2+, Q2+";
+        cfg["ip_range"] = "22+, A2+, K2+, Q2+";
+        test::fillSizing(cfg, "33, 75", "a");
+        c_->startSolveWithConfig(cfg);
+        QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
+        QList<int> decisions;
+        for (int n = 0; n < c_->treeNodeCount() && decisions.size() < 800; ++n) {
+            if (c_->nodeMeta(n)["nodeType"].toString() == "decision") {
+                decisions.append(n);
+            }
+        }
+        QCOMPARE(decisions.size(), 800);
+        const std::uint64_t solveGivesBack = c_->resultsReclaimableMemoryBytes();
+        const QVariantList firstCombos = c_->nodeHandCombos(decisions[1]);
+        const QVariantList firstStats = c_->nodeActionStats(decisions[1]);
+        QList<std::uint64_t> resident;
+        for (int k = 0; k < decisions.size(); ++k) {
+            c_->nodeHandCombos(decisions[k]);
+            c_->nodeActionStats(decisions[k]);
+            c_->nodeHandStrategy(decisions[k]);
+            c_->nodeHandBuckets(decisions[k]);
+            QVERIFY(c_->resultsReclaimableMemoryBytes() - solveGivesBack <= (80ull << 20));
+            if (k % 200 == 199) {
+                resident.append(*resident_memory_bytes());
+            }
+        }
+        // 600 nodes more after the first 200, about 0.3 MB each without a bound.
+        QVERIFY2(resident.last() < resident.first() + (24ull << 20),
+                 qPrintable(QString("%1 MB, then %2 MB")
+                                .arg(resident.first() / 1e6)
+                                .arg(resident.last() / 1e6)));
+        QCOMPARE(c_->nodeHandCombos(decisions[1]), firstCombos);
+        QCOMPARE(c_->nodeActionStats(decisions[1]), firstStats);
     }
 
     void nodeLocks() {

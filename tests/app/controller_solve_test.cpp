@@ -1,7 +1,9 @@
 #include "../core/address_space_limit.h"
 #include "../core/scoped_env.h"
 #include "app/app_controller.h"
+#include "app/process_memory.h"
 #include "memory_group.h"
+#include "peak_resident.h"
 #include "solve_maps.h"
 #include "test_settings.h"
 
@@ -213,11 +215,11 @@ private slots:
             << "Not ready: a sizing text does not read: Sizing: invalid token '50 nan'";
         QTest::newRow("no stack") << "effective_stack" << QVariant(0.0)
                                   << "Not ready: the pot and the stack must be above 0";
-        // Half the held solve's memory is free: a wider spot does not fit
-        // even with what the held result gives back; its re-solve does.
+        // Just what the held spot's re-solve asks is free with what its result
+        // gives back: a wider spot does not fit.
         QTest::newRow("a wider spot short of memory")
             << "oop_range" << QVariant("22+, A2+, K2+, Q2+, J2+, T2+, 92+, 82+")
-            << "Not enough memory: this spot needs more than the %1 available";
+            << "Not enough memory: this spot needs ";
         // Every combo holds a card of the board Ks Qd 7h 4c 2s.
         QTest::newRow("OOP range of board cards")
             << "oop_range" << QVariant("KsQd, 7h7c:0.5, AhKs")
@@ -245,14 +247,19 @@ private slots:
         AppController c(machine_.environment());
         c.startSolveWithConfig(test::riverMap(5));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        const std::uint64_t held = c.resultsReclaimableMemoryBytes();
-        QVERIFY(held > 0);
-        const bool shortOfMemory = status.startsWith("Not enough memory");
-        if (shortOfMemory) {
-            machine_.memory = PhysicalMemory{16 * kGiB, held / 2};
-            status = status.arg(AppController::formatGigabytes(held / 2 + held, 1));
-        }
+        QVERIFY(c.resultsReclaimableMemoryBytes() > 0);
         c.setNodeLockProbs(0, "AA", {1, 0, 0});
+        const bool shortOfMemory = status.startsWith("Not enough memory");
+        std::uint64_t need = 0;
+        if (shortOfMemory) {
+            QueuedCallCount answers(&c);
+            c.requestSolveMemoryEstimate(test::riverMap(5));
+            QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
+            need = c.solveRequiredMemoryBytes();
+            const std::uint64_t back = c.resultsReclaimableMemoryBytes();
+            QVERIFY(need > back);
+            machine_.memory = PhysicalMemory{16 * kGiB, need - back + 1};
+        }
         const QVariantList locks = c.nodeLocks(0);
         const QString summary = c.resultsSummary();
         const int nodes = c.treeNodeCount();
@@ -267,7 +274,11 @@ private slots:
             QVERIFY(std::isfinite(c.resultEvOop()));
             return;
         }
-        QCOMPARE(c.statusText(), status);
+        if (shortOfMemory) {
+            QVERIFY2(c.statusText().startsWith(status), qPrintable(c.statusText()));
+        } else {
+            QCOMPARE(c.statusText(), status);
+        }
         QVERIFY(!c.running());
         QCOMPARE(running.count(), 0);
         QCOMPARE(results.count(), 0);
@@ -285,7 +296,7 @@ private slots:
         QVERIFY2(c.running(), qPrintable(c.statusText()));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(c.session().solved_state().game->find_node_lock(0) != nullptr);
-        QCOMPARE(c.resultsReclaimableMemoryBytes(), held);
+        QVERIFY(c.resultsReclaimableMemoryBytes() > 0);
         machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
         const QVariantMap opened = c.loadProject(file);
         QVERIFY2(opened["ok"].toBool(), qPrintable(opened["error"].toString()));
@@ -310,9 +321,8 @@ private slots:
         machine_.memory = PhysicalMemory{16 * kGiB, need / 2};
         QSignalSpy results(&c, &AppController::resultsChanged);
         c.reSolveWithNodeLocks();
-        QCOMPARE(c.statusText(), QString("Not enough memory: this spot needs more than the %1 "
-                                         "available")
-                                     .arg(AppController::formatGigabytes(need / 2, 1)));
+        QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs "),
+                 qPrintable(c.statusText()));
         QVERIFY(!c.running());
         QCOMPARE(results.count(), 0);
         QVERIFY(c.resultsFromFile());
@@ -404,9 +414,9 @@ private slots:
         // older one coming before it changes nothing.
         c.requestSolveMemoryEstimate(big);
         c.requestSolveMemoryEstimate(small);
-        QTRY_COMPARE_WITH_TIMEOUT(c.solveRequiredMemoryBytes(), expected->total_bytes, 20000);
-        QCOMPARE(c.solveRequiredMemoryText(),
-                 AppController::formatGigabytes(expected->total_bytes));
+        const std::uint64_t need = AppController::withMemoryMargin(expected->total_bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(c.solveRequiredMemoryBytes(), need, 20000);
+        QCOMPARE(c.solveRequiredMemoryText(), AppController::formatGigabytes(need));
         QCOMPARE(changed.count(), 1);
 
         // The same figure again: no signal. A failing estimate: unknown.
@@ -498,6 +508,58 @@ private slots:
                  QString("Not ready: the %1 sizes give too many bets and raises (more than 200 in "
                          "one line)")
                      .arg(street));
+    }
+
+    // What the gate lets through never grows the process past the free
+    // memory it counted: with just what it asks free, the held spot started
+    // again and re-solved with a lock stay within it at their peak.
+    void theGateKeepsItsPromise() {
+#ifdef TESSAVAL_SANITIZED
+        QSKIP("A sanitizer's allocator holds freed memory back from reuse");
+#endif
+        const QString range = "22+, A2s+, K9s+, QTs+, JTs, ATo+, KJo+";
+        QVariantMap cfg{{"board", "Ah8d3c"},
+                        {"starting_pot", 10.0},
+                        {"effective_stack", 100.0},
+                        {"max_iterations", 3},
+                        {"target_exploitability", 0.0},
+                        {"thread_count", 4},
+                        {"oop_range", range},
+                        {"ip_range", "QQ+, AQs+, AKo, 98s, 87s"}};
+        test::fillSizing(cfg, "50", "a");
+        AppController c(machine_.environment());
+        c.startSolveWithConfig(cfg);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+        c.nodeHandCombos(0);
+        for (const bool reSolve : {false, true}) {
+            QueuedCallCount answers(&c);
+            c.requestSolveMemoryEstimate(cfg);
+            QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
+            const std::uint64_t need = c.solveRequiredMemoryBytes();
+            const std::uint64_t back = c.resultsReclaimableMemoryBytes();
+            const std::uint64_t free = need > back ? need - back + 1 : 1;
+            machine_.memory = PhysicalMemory{16 * kGiB, free};
+            const std::uint64_t before = *resident_memory_bytes();
+            if (!test::resetPeakResident()) {
+                QSKIP("The kernel does not reset the peak resident size");
+            }
+            if (reSolve) {
+                c.setNodeLockProbs(0, "AA", {1, 0, 0});
+                c.reSolveWithNodeLocks();
+            } else {
+                c.startSolveWithConfig(cfg);
+            }
+            QVERIFY2(c.running(), qPrintable(c.statusText()));
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+            const std::uint64_t peak = *test::peakResidentBytes();
+            QVERIFY2(peak <= before + free,
+                     qPrintable(QString("need %1 MB, given back %2 MB: grew %3 MB, %4 MB free")
+                                    .arg(need / 1e6)
+                                    .arg(back / 1e6)
+                                    .arg((double(peak) - double(before)) / 1e6)
+                                    .arg(free / 1e6)));
+            machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
+        }
     }
 
     // A spot that needs a little more than is available: refused. The two

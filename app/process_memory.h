@@ -1,0 +1,22 @@
+// The memory this process holds, and how what it frees goes back to the
+// system: the solve's memory gate counts on both.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quendal_app {
+
+// The process's resident size in bytes; nothing where it cannot be read.
+std::optional<std::uint64_t> resident_memory_bytes();
+
+// Blocks of 128 KiB and more are mapped on their own and unmapped when freed,
+// whatever was freed before. (The allocator otherwise raises that threshold
+// after a large block is freed, and the next solve's blocks then come from a
+// heap that keeps the last solve's freed memory and grows past it.)
+void map_large_blocks_apart();
+
+// Hands the free pages of every heap back to the system.
+void release_free_heap();
+
+}  // namespace quendal_app
