@@ -204,10 +204,29 @@ private slots:
                R"(not exceed 21474836.47 chips)";
         QTest::newRow("another pot")
             << river << cfg << "starting_pot" << QVariant(12) << node(0, "its pot");
+        // A node of the file edited: "node N", or the node the second card of
+        // the first river deal leads to (node -1 in the error). The key
+        // "childIndex" swaps the node's first two children.
+        const QString underRiver = "node under the second river card";
+        QTest::newRow("OOP's amount invested at a node")
+            << river << "node 6"
+            << "investedOop" << QVariant(19) << node(6, "its amounts invested");
+        QTest::newRow("IP's amount invested at a node")
+            << river << "node 3"
+            << "investedIp" << QVariant(6) << node(3, "its amounts invested");
+        QTest::newRow("a node's children swapped")
+            << river << "node 1"
+            << "childIndex" << QVariant() << node(1, "a child index");
+        // A text is compared at its first node, then by its number.
+        QTest::newRow("the player of a later node of IP's")
+            << river << "node 6"
+            << "player" << QVariant("OOP") << node(6, "its player");
         // The subtrees under a river card are walked once for all cards.
         QTest::newRow("a pot under the second river card of a turn")
-            << test::turnMap(5) << "treeNodeMeta"
-            << "pot" << QVariant(1000) << node(-1, "its pot");
+            << test::turnMap(5) << underRiver << "pot" << QVariant(1000) << node(-1, "its pot");
+        QTest::newRow("children swapped under the second river card of a turn")
+            << test::turnMap(5) << underRiver << "childIndex" << QVariant()
+            << node(-1, "a child index");
         QTest::newRow("pot nan") << river << cfg << "starting_pot" << QVariant("nan")
                                  << notNumber("starting_pot");
         QTest::newRow("pot inf") << river << cfg << "starting_pot" << QVariant("inf")
@@ -240,22 +259,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(c.saveProject(url("settings.tessavalproj"), {}));
         QJsonObject o = readObject(dir_.filePath("settings.tessavalproj"));
-        if (member == "treeNodeMeta") {
-            // The node the second card of the first river deal leads to.
+        if (member.startsWith("node ")) {
             QJsonObject results = o["results"].toObject();
             QJsonArray meta = results["treeNodeMeta"].toArray();
-            const QJsonArray actions = results["treeNodeActions"].toArray();
-            int deal = 0;
-            while (meta[deal].toObject()["chanceDeal"].toString() != "river") {
-                ++deal;
+            QJsonArray actions = results["treeNodeActions"].toArray();
+            bool numbered = false;
+            int n = member.mid(5).toInt(&numbered);
+            if (!numbered) {
+                int deal = 0;
+                while (meta[deal].toObject()["chanceDeal"].toString() != "river") {
+                    ++deal;
+                }
+                n = actions[deal].toArray()[1].toObject()["childIndex"].toInt();
+                error.replace("node -1 ", QString("node %1 ").arg(n));
             }
-            const int n = actions[deal].toArray()[1].toObject()["childIndex"].toInt();
-            QJsonObject edited = meta[n].toObject();
-            edited[key] = QJsonValue::fromVariant(value);
-            meta[n] = edited;
+            if (key == "childIndex") {
+                QJsonArray children = actions[n].toArray();
+                QJsonObject first = children[0].toObject();
+                QJsonObject second = children[1].toObject();
+                const QJsonValue firstChild = first[key];
+                first[key] = second[key];
+                second[key] = firstChild;
+                children[0] = first;
+                children[1] = second;
+                actions[n] = children;
+            } else {
+                QJsonObject edited = meta[n].toObject();
+                edited[key] = QJsonValue::fromVariant(value);
+                meta[n] = edited;
+            }
             results["treeNodeMeta"] = meta;
+            results["treeNodeActions"] = actions;
             o["results"] = results;
-            error.replace("node -1 ", QString("node %1 ").arg(n));
         } else if (!member.isEmpty()) {
             QJsonObject edited = o[member].toObject();
             if (value.isValid()) {
