@@ -106,9 +106,8 @@ AppController::~AppController() {
     session_.wait_until_idle();
     // Distribution computations read the session: they end before it does,
     // and so does the computation ahead.
-    for (QFutureWatcher<QVariantMap>* watcher : runningDistributions_) {
-        watcher->disconnect(this);
-        watcher->waitForFinished();
+    for (QFuture<void>& running : runningDistributions_) {
+        running.waitForFinished();
     }
     ahead_.reset();
 }

@@ -15,7 +15,7 @@
 #include "app/translatable_text.h"
 #include "session/solve_session.h"
 
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -276,8 +276,8 @@ private:
     // How project files are read and written here: on every core.
     ProjectFileWork fileWork() const;
     void nodeLocksFromVariantList(const QVariantList& locks);
-    void onDistributionsFinished(QFutureWatcher<QVariantMap>* watcher, int nodeIndex,
-                                 std::uint64_t cacheEpoch);
+    void onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
+                                 const QVariantMap& result);
     void deliverSolveMemoryEstimate(std::uint64_t generation, MemoryFigure figure);
     // What a solve of the configuration needs, for the check before it
     // starts: the published estimate when it answers for this spot, else
@@ -380,7 +380,7 @@ private:
     QSet<int> pendingDistributions_;
     // Distributions started before the caches were last cleared store nothing.
     std::uint64_t cacheEpoch_ = 0;
-    QList<QFutureWatcher<QVariantMap>*> runningDistributions_;
+    QList<QFuture<void>> runningDistributions_;
     // Statistics and combos of the nodes a click may reach next; made after
     // the session, whose queries it runs, and stopped before it.
     std::unique_ptr<NodeResultsAhead> ahead_;

@@ -490,14 +490,11 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         return map;
     }
     pendingDistributions_.insert(nodeIndex);
-    auto* watcher = new QFutureWatcher<QVariantMap>(this);
     const std::uint64_t epoch = cacheEpoch_;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, nodeIndex, epoch] {
-        onDistributionsFinished(watcher, nodeIndex, epoch);
-    });
     const SolveSession* session = &session_;
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [session, nodeIndex] {
-        quendal::on_thread_start();  // once per pool thread
+    // The answer comes back through the delivery gate, like the solve's
+    // reports: one lock orders every hand-off to this thread.
+    const auto compute = [session, nodeIndex] {
         QVariantMap result{{"ok", false},
                            {"pending", false},
                            {"nodeIndex", nodeIndex},
@@ -535,16 +532,20 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         result["equityIp"] = plain(r.ip_equity);
         result["ok"] = true;
         return result;
-    }));
-    runningDistributions_.append(watcher);
+    };
+    runningDistributions_.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
+    runningDistributions_.append(QtConcurrent::run(
+        QThreadPool::globalInstance(), [this, gate = gate_, compute, nodeIndex, epoch] {
+            quendal::on_thread_start();  // once per pool thread
+            gate->post([this, nodeIndex, epoch, result = compute()] {
+                onDistributionsFinished(nodeIndex, epoch, result);
+            });
+        }));
     return map;
 }
 
-void AppController::onDistributionsFinished(QFutureWatcher<QVariantMap>* watcher, int nodeIndex,
-                                            std::uint64_t cacheEpoch) {
-    const QVariantMap result = watcher->result();
-    runningDistributions_.removeOne(watcher);
-    watcher->deleteLater();
+void AppController::onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
+                                            const QVariantMap& result) {
     if (cacheEpoch != cacheEpoch_) {
         return;  // the caches were cleared meanwhile: this answer belongs to nothing shown
     }

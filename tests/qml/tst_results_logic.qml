@@ -8,8 +8,8 @@ import "qrc:/Tessaval/qml/pages/results/results_hands.js" as Hands
 import "qrc:/Tessaval/qml/pages/results/results_tree.js" as Tree
 
 // The rules of the results page: action colours and fold-relative EVs, the
-// labels, card helpers, the hand search and filters, the EV column, suit
-// maps and the chance picker's card lookup.
+// node where no combo is possible, the labels, card helpers, the hand search
+// and filters, the EV column, suit maps and the chance picker's card lookup.
 TestCase {
     name: "ResultsLogic"
 
@@ -81,6 +81,19 @@ TestCase {
                 compare(out[i].ev, data.evs[i])
         }
         compare(Actions.normalizeActionEvsAroundFold(undefined), [])
+    }
+
+    // A node no hand of the player to act gets to counts no combo either,
+    // but keeps the plain mean of the strategy as its frequencies.
+    function test_noPossibleCombos_data() {
+        const row = function (frequency, combos) { return { frequency: frequency, combos: combos } }
+        return [
+            { tag: "no combo possible", defs: [row(0, 0), row(0, 0)], none: true },
+            { tag: "no hand gets to the node", defs: [row(0.25, 0), row(0.75, 0)], none: false }
+        ]
+    }
+    function test_noPossibleCombos(data) {
+        compare(Actions.noPossibleCombos(data.defs), data.none)
     }
 
     function test_chancePseudoAction() {

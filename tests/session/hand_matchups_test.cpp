@@ -1,11 +1,14 @@
 // Combos that every opponent hand at a node shares a card with cannot be
 // dealt there: the node's lists and figures leave them out.
+#include "board_text.h"
 #include "session/hand_queries.h"
+#include "session/node_reach.h"
 #include "session/solve_session.h"
 #include "session_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 #include <string>
@@ -161,6 +164,68 @@ TEST(HandMatchups, OpponentHandsThatCannotBeDealtBlockNothing) {
     const std::uint64_t after_check = s.game().nodes()[0].children.front();
     EXPECT_EQ(combos_of(s.session.node_hand_combos(after_check)),
               std::set<std::string>({"AhJh", "AhQh"}));
+}
+
+// Which of OOP's hands have a matchup against IP's, whether OOP's hands
+// get to the node (a deal does) or none does (IP's range counts); and,
+// where none does, how often OOP checks: the plain mean over the hands with
+// a matchup.
+TEST(HandMatchups, HandsWithAMatchupByTheirCards) {
+    const struct {
+        const char* name;
+        const char* oop;
+        const char* ip;
+        std::set<std::string> matched;
+        std::map<std::string, float> check;  // each OOP hand's probability of checking
+        float frequency;
+    } rows[] = {
+        {"two hands apart meet no hand holding a card of each",
+         "AsJh, 2c2d",
+         "AsQs, JhTh",
+         {"2c2d"},
+         {{"AsJh", 1.0f}, {"2c2d", 0.0f}},
+         0.0f},
+        {"a combo the opponent also holds meets the opponent's others",
+         "AsKs, 2c2d",
+         "AsKs, QhJh",
+         {"AsKs", "2c2d"},
+         {{"AsKs", 1.0f}, {"2c2d", 0.0f}},
+         0.5f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const quendal::CardContext ctx(
+            make_board("Kd8c5h"), {quendal::parse_range(row.oop), quendal::parse_range(row.ip)});
+        const quendal::PocketList& pockets = ctx.pockets[0];
+        const std::size_t hands = pockets.size();
+        ASSERT_EQ(hands, row.check.size());
+        std::vector<std::string> names;
+        std::vector<float> strategy(2 * hands);  // check, bet
+        for (std::size_t h = 0; h < hands; ++h) {
+            names.push_back(sorted_pair(quendal::card_to_string(quendal::pocket_low(pockets[h])),
+                                        quendal::card_to_string(quendal::pocket_high(pockets[h]))));
+            ASSERT_TRUE(row.check.contains(names[h])) << names[h];
+            strategy[h] = row.check.at(names[h]);
+            strategy[hands + h] = 1.0f - strategy[h];
+        }
+        const std::vector<float> ip_reach(ctx.pockets[1].size(), 1.0f);
+        for (const float reach : {1.0f, 0.0f}) {
+            const Matchups matchups(ctx, 0, std::vector<float>(hands, reach), ip_reach,
+                                    ctx.dead_mask);
+            std::set<std::string> matched;
+            for (std::size_t h = 0; h < hands; ++h) {
+                if (matchups(h)) {
+                    matched.insert(names[h]);
+                }
+            }
+            EXPECT_EQ(matched, row.matched) << "OOP's reach " << reach;
+            if (reach == 0.0f) {
+                EXPECT_EQ(reach_weighted_frequencies(strategy, 2, hands,
+                                                     std::vector<double>(hands, 0.0), matchups),
+                          (std::vector<float>{row.frequency, 1.0f - row.frequency}));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,31 +1,19 @@
-#include "app/project_file/project_file.h"
-
 #include "app/app_controller.h"
 #include "app/project_file/file_bytes.h"
 #include "app/project_file/json_skeleton.h"
-#include "app/project_file/json_writing.h"
+#include "app/project_file/project_file.h"
 #include "quiet_machine.h"
 #include "result_text.h"
 #include "solve_maps.h"
 #include "test_settings.h"
 
-#include <QBuffer>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
-#include <bit>
-#include <cstddef>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/mount.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <thread>
-#include <unistd.h>
+#include <cmath>
+#include <optional>
 
 using namespace quendal_app;
 
@@ -72,56 +60,17 @@ QByteArray withoutSolveSettings(const QByteArray& text) {
     return text.left(text.indexOf(R"(, "lastUiCfg")")) + "}";
 }
 
-QJsonObject readObject(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-// Calls `work` on a thread of its own, on which (and on the threads it
-// starts) the system refuses every positional write as a full disk would,
-// while plain writes go on. False, without calling it, where writes cannot
-// be refused so.
-template <class Work>
-bool withPositionalWritesRefused(const Work& work) {
-    bool refused = false;
-    std::thread([&] {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-        refused = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-                  ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-        if (refused) {
-            work();
-        }
-    }).join();
-    return refused;
-}
-
 }  // namespace
 
-class ProjectFileTest : public QObject {
+// The project file read: damaged files and documents, refused before the
+// load changes anything, and sound ones, opened as they are.
+class ProjectFileReadTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
 
     QUrl url(const QString& name) const { return QUrl::fromLocalFile(dir_.filePath(name)); }
-
-    // The saved file opened afresh: a re-solve of its spot gives the solution
-    // that was saved.
-    void reopenAndReSolveToTheSame(AppController& c, const QString& name) {
-        c.clearResults();
-        const QVariantMap r = c.loadProject(url(name));
-        QVERIFY2(r["ok"].toBool(), qPrintable(r["error"].toString()));
-        c.reSolveWithNodeLocks();
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QCOMPARE(c.fileSolutionCheck(), QString("same"));
-    }
 
     void writeText(const QString& name, const QByteArray& text) {
         QFile f(dir_.filePath(name));
@@ -131,305 +80,6 @@ class ProjectFileTest : public QObject {
 
 private slots:
     void initTestCase() { test::isolateSettings(settingsDir_); }
-
-    void savingBeforeAnySolve() {
-        AppController c(test::quietMachine());
-        QVERIFY(c.saveProject(url("empty.tessavalproj"), {{"name", "spot"}}));
-        const QJsonObject o = readObject(dir_.filePath("empty.tessavalproj"));
-        QCOMPARE(o["format"].toString(), QString("quendal_project"));
-        QCOMPARE(o["version"].toInt(), 1);
-        QCOMPARE(o["project"].toObject()["name"].toString(), QString("spot"));
-        QCOMPARE(o["hasResults"].toBool(), false);
-        QVERIFY(!o.contains("results"));
-        QVERIFY(!o.contains("nodeCaches"));
-        QCOMPARE(o["nodeLocks"].toArray().size(), 0);
-        QVERIFY(o["lastUiCfg"].isObject());
-        QVERIFY(!c.saveProject(QUrl("https://example.com/x"), {}));
-    }
-
-    void fullRoundTrip() {
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(test::riverMap(60));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        c.setNodeLock(0, "AA", 1, 0.6);
-        c.setNodeLockProbs(1, "QQ", {0.25, 0.75});
-        c.reSolveWithNodeLocks();  // the file keeps the locks its solution was solved with
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        c.nodeHandCombos(1);
-        c.nodeSeatHandCombos(1, "IP");
-        c.nodeSeatHandCombos(0, "OOP");
-        const QByteArray before = test::resultText(c);
-        QVERIFY(c.saveProject(url("river.tessavalproj"), {{"board", "KsQd7h4c2s"}}));
-
-        // The file holds the root's queries, without display names.
-        const QJsonObject o = readObject(dir_.filePath("river.tessavalproj"));
-        QCOMPARE(o["results"].toObject()["treeNodeMeta"].toArray().size(), c.treeNodeCount());
-        const QJsonObject caches = o["nodeCaches"].toObject();
-        for (const char* key : {"handStrategyByNode", "handCombosByNode", "handBucketsByNode",
-                                "actionStatsByNode", "seatHandCombosByNode"}) {
-            QVERIFY2(!caches[key].toArray().isEmpty(), key);
-        }
-        const QJsonObject bucketRow =
-            caches["handBucketsByNode"].toArray()[0].toObject()["data"].toArray()[0].toObject();
-        QVERIFY(!bucketRow.contains("displayName"));
-
-        c.clearResults();
-        QCOMPARE(c.treeNodeCount(), 0);
-        QSignalSpy results(&c, &AppController::resultsChanged);
-        const QVariantMap loaded = c.loadProject(url("river.tessavalproj"));
-        QVERIFY2(loaded["ok"].toBool(), qPrintable(loaded["error"].toString()));
-        QCOMPARE(loaded["hasResults"].toBool(), true);
-        QCOMPARE(loaded["project"].toMap()["board"].toString(), QString("KsQd7h4c2s"));
-        QCOMPARE(results.count(), 1);
-        QVERIFY(c.statusText().startsWith("Loaded project ("));
-        QVERIFY(!c.session().solved_state());
-        QCOMPARE(test::resultText(c), before);  // every cached answer as before
-        QCOMPARE(c.nodeHandDistributions169(0)["pending"].toBool(), true);
-
-        // Re-solving the loaded spot takes the loaded locks along.
-        c.reSolveWithNodeLocks();
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        const auto state = c.session().solved_state();
-        QVERIFY(state.game->find_node_lock(0) != nullptr);
-        QVERIFY(state.game->find_node_lock(1) != nullptr);
-    }
-
-    // An opened file shows the nodes it keeps and no others; a re-solve of
-    // its spot brings every node back and is checked against the kept root.
-    void reSolvingAnOpenedFile_data() {
-        QTest::addColumn<QString>("edit");
-        QTest::addColumn<QString>("check");
-        QTest::newRow("as saved") << ""
-                                  << "same";
-        QTest::newRow("solved again on one thread") << "threads"
-                                                    << "same";
-        QTest::newRow("the kept root changed") << "root"
-                                               << "differs";
-    }
-
-    void reSolvingAnOpenedFile() {
-        QFETCH(QString, edit);
-        QFETCH(QString, check);
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(test::riverMap(40));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        const int child = c.nodeActions(0)[0].toMap()["childIndex"].toInt();
-        QVERIFY(c.saveProject(url("resolve.tessavalproj"), {}));
-        const QVariantMap childStrategy = c.nodeHandStrategy(child);  // not in the file
-        c.clearResults();
-        QFile saved(dir_.filePath("resolve.tessavalproj"));
-        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.errorString()));
-        QJsonObject o = QJsonDocument::fromJson(saved.readAll()).object();
-        if (edit == "threads") {
-            QJsonObject cfg = o["lastUiCfg"].toObject();
-            cfg["thread_count"] = 1;
-            o["lastUiCfg"] = cfg;
-        } else if (edit == "root") {
-            QJsonObject caches = o["nodeCaches"].toObject();
-            QJsonArray stats = caches["actionStatsByNode"].toArray();
-            QJsonObject root = stats[0].toObject();
-            QJsonArray rows = root["data"].toArray();
-            QJsonObject first = rows[0].toObject();
-            first["ev"] = first["ev"].toDouble() + 0.5;
-            rows[0] = first;
-            root["data"] = rows;
-            stats[0] = root;
-            caches["actionStatsByNode"] = stats;
-            o["nodeCaches"] = caches;
-        }
-        writeText("resolve.tessavalproj", QJsonDocument(o).toJson());
-
-        QVERIFY(c.loadProject(url("resolve.tessavalproj"))["ok"].toBool());
-        QVERIFY(c.resultsFromFile());
-        QVERIFY(c.nodeResultsHeld(0));
-        QVERIFY(!c.nodeResultsHeld(child));
-        QVERIFY(!c.nodeResultsHeld(c.treeNodeCount()));
-        QVERIFY(c.nodeHandStrategy(child).isEmpty());
-
-        c.reSolveWithNodeLocks();
-        QVERIFY(!c.resultsFromFile());
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QCOMPARE(c.fileSolutionCheck(), check);
-        QVERIFY(c.nodeResultsHeld(child));
-        QCOMPARE(test::canonical(c.nodeHandStrategy(child)), test::canonical(childStrategy));
-
-        // A solve of any other kind compares nothing.
-        c.startSolveWithConfig(test::riverMap(40));
-        QCOMPARE(c.fileSolutionCheck(), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QCOMPARE(c.fileSolutionCheck(), QString());
-    }
-
-    // A file's locks are those its solution was solved with: a lock edit not
-    // solved yet is left out, and the save says so; a re-solve of the opened
-    // file gives the solution that was saved.
-    void aFileKeepsTheLocksItsSolutionWasSolvedWith() {
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(test::riverMap(40));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        for (const char* hand : {"AA", "KQo", "KQs"}) {
-            c.setNodeLockProbs(0, hand, {0, 1, 0});
-        }
-        c.reSolveWithNodeLocks();
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QVERIFY(c.saveProject(url("locked.tessavalproj"), {}));
-        QVERIFY(!c.lastSaveLeftOutLockEdits());
-        c.setNodeLockProbs(0, "KK", {0, 0, 1});
-        QVERIFY(c.saveProject(url("locked.tessavalproj"), {}));
-        QVERIFY(c.lastSaveLeftOutLockEdits());
-
-        reopenAndReSolveToTheSame(c, "locked.tessavalproj");
-        QStringList hands;
-        for (const QVariant& row : c.nodeLocks(0)) {
-            hands << row.toMap()["hand"].toString();
-        }
-        hands.sort();
-        QCOMPARE(hands, (QStringList{"AA", "KQo", "KQs"}));
-    }
-
-    // A start refused for its map leaves the held result with the map it was
-    // solved from, and a deal takes no lock: the file saved then opens and
-    // re-solves to the same.
-    void aRefusedStartLeavesAFileThatOpens() {
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(test::turnMap(5));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        int deal = 0;
-        while (deal < c.treeNodeCount() && c.nodeMeta(deal)["nodeType"].toString() != "chance") {
-            ++deal;
-        }
-        QVERIFY(deal < c.treeNodeCount());
-        c.setNodeLockProbs(deal, "AA", {1});
-        QVERIFY(c.nodeLocks(deal).isEmpty());
-        QVariantMap river = test::riverMap(5);
-        river["rake_percent"] = 150;
-        c.startSolveWithConfig(river);
-        QVERIFY(!c.running());
-        QVERIFY(c.saveProject(url("refused.tessavalproj"), {}));
-        reopenAndReSolveToTheSame(c, "refused.tessavalproj");
-    }
-
-    // A file whose last solve's settings give another tree than the one it
-    // holds is damaged: a re-solve would solve that other tree, with the
-    // file's locks at nodes of another shape. A file as saved opens,
-    // re-solves with its lock to the same, and the save after it opens.
-    void solveSettingsGiveTheFilesTree_data() {
-        QTest::addColumn<QVariantMap>("spot");
-        QTest::addColumn<QString>("member");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QVariant>("value");  // none: the key removed
-        QTest::addColumn<QString>("error");
-        const QVariantMap river = test::riverMap(20);
-        const QString cfg = "lastUiCfg";
-        const auto node = [](int n, const char* what) {
-            return QString(R"(node %1 is not the node "lastUiCfg" gives (%2))").arg(n).arg(what);
-        };
-        const auto notNumber = [](const char* key) {
-            return QString(R"("lastUiCfg": "%1" is not a number)").arg(key);
-        };
-        QTest::newRow("river as saved") << river << ""
-                                        << "" << QVariant() << "";
-        QTest::newRow("turn as saved") << test::turnMap(5) << ""
-                                       << "" << QVariant() << "";
-        QTest::newRow("flop as saved") << test::tinyFlopMap() << ""
-                                       << "" << QVariant() << "";
-        QTest::newRow("other river bets of OOP")
-            << river << cfg << "oop_river_bet_sizes" << QVariant("33")
-            << R"("lastUiCfg" gives 21 nodes, the file holds 27)";
-        QTest::newRow("other river bets of OOP, as many")
-            << river << cfg << "oop_river_bet_sizes" << QVariant("60, 100")
-            << node(0, "its actions");
-        QTest::newRow("another stack")
-            << river << cfg << "effective_stack" << QVariant(25) << node(0, "its stack");
-        QTest::newRow("a stack beyond the engine's amounts")
-            << river << cfg << "effective_stack" << QVariant(20000000)
-            << R"("lastUiCfg" gives no tree: Starting pot plus twice the effective stack must )"
-               R"(not exceed 21474836.47 chips)";
-        QTest::newRow("another pot")
-            << river << cfg << "starting_pot" << QVariant(12) << node(0, "its pot");
-        // The subtrees under a river card are walked once for all cards.
-        QTest::newRow("a pot under the second river card of a turn")
-            << test::turnMap(5) << "treeNodeMeta"
-            << "pot" << QVariant(1000) << node(-1, "its pot");
-        QTest::newRow("pot nan") << river << cfg << "starting_pot" << QVariant("nan")
-                                 << notNumber("starting_pot");
-        QTest::newRow("pot inf") << river << cfg << "starting_pot" << QVariant("inf")
-                                 << notNumber("starting_pot");
-        QTest::newRow("pot missing")
-            << river << cfg << "starting_pot" << QVariant() << notNumber("starting_pot");
-        QTest::newRow("stack true")
-            << river << cfg << "effective_stack" << QVariant(true) << notNumber("effective_stack");
-        QTest::newRow("iterations a text")
-            << river << cfg << "max_iterations" << QVariant("20") << notNumber("max_iterations");
-        QTest::newRow("the result's pot changed")
-            << river << "results"
-            << "resultStartingPot" << QVariant(18)
-            << R"("resultStartingPot" is not the starting pot "lastUiCfg" gives)";
-    }
-
-    void solveSettingsGiveTheFilesTree() {
-        QFETCH(QVariantMap, spot);
-        QFETCH(QString, member);
-        QFETCH(QString, key);
-        QFETCH(QVariant, value);
-        QFETCH(QString, error);
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(spot);
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QVariantList lock(c.nodeActions(0).size(), 0.0);
-        lock[0] = 1.0;
-        c.setNodeLockProbs(0, "AA", lock);
-        c.reSolveWithNodeLocks();
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QVERIFY(c.saveProject(url("settings.tessavalproj"), {}));
-        QJsonObject o = readObject(dir_.filePath("settings.tessavalproj"));
-        if (member == "treeNodeMeta") {
-            // The node the second card of the first river deal leads to.
-            QJsonObject results = o["results"].toObject();
-            QJsonArray meta = results["treeNodeMeta"].toArray();
-            const QJsonArray actions = results["treeNodeActions"].toArray();
-            int deal = 0;
-            while (meta[deal].toObject()["chanceDeal"].toString() != "river") {
-                ++deal;
-            }
-            const int n = actions[deal].toArray()[1].toObject()["childIndex"].toInt();
-            QJsonObject edited = meta[n].toObject();
-            edited[key] = QJsonValue::fromVariant(value);
-            meta[n] = edited;
-            results["treeNodeMeta"] = meta;
-            o["results"] = results;
-            error.replace("node -1 ", QString("node %1 ").arg(n));
-        } else if (!member.isEmpty()) {
-            QJsonObject edited = o[member].toObject();
-            if (value.isValid()) {
-                edited[key] = QJsonValue::fromVariant(value);
-            } else {
-                edited.remove(key);
-            }
-            o[member] = edited;
-        }
-        writeText("settings.tessavalproj", QJsonDocument(o).toJson());
-        const QByteArray before = test::resultText(c);
-        const QString status = c.statusText();
-
-        const QVariantMap r = c.loadProject(url("settings.tessavalproj"));
-        if (!error.isEmpty()) {
-            QCOMPARE(r["error"].toString(), "Invalid project file: " + error);
-            QCOMPARE(test::resultText(c), before);
-            QCOMPARE(c.statusText(), status);
-            QVERIFY(c.session().solved_state());
-            return;
-        }
-        QVERIFY2(r["ok"].toBool(), qPrintable(r["error"].toString()));
-        c.reSolveWithNodeLocks();
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QCOMPARE(c.fileSolutionCheck(), QString("same"));
-        QVERIFY(c.session().solved_state().game->find_node_lock(0) != nullptr);
-        QVERIFY(c.saveProject(url("settings-again.tessavalproj"), {}));
-        const QVariantMap again = c.loadProject(url("settings-again.tessavalproj"));
-        QVERIFY2(again["ok"].toBool(), qPrintable(again["error"].toString()));
-        QCOMPARE(c.nodeLocks(0).size(), 1);
-    }
 
     void loadingDuringASolveIsNeverOverwritten() {
         AppController c(test::quietMachine());
@@ -709,58 +359,6 @@ private slots:
         ProjectFileContents contents;
         QCOMPARE(readProjectFile(text, contents, {4, 8, 2}), QString());
         QCOMPARE(contents.records ? contents.records->size() : 0, std::size_t(c.treeNodeCount()));
-    }
-
-    // A saved file read and written again, alone or on several threads in
-    // small blocks, into a file or another device, gives the same bytes.
-    void rewritingGivesTheSameBytes() {
-        AppController c(test::quietMachine());
-        c.startSolveWithConfig(test::turnMap(5));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        c.setNodeLockProbs(0, "AA", {0.5, 0.5, 0});
-        QVERIFY(c.saveProject(url("saved.tessavalproj"), {{"boardText", "KsQd7h4c"}}));
-        QFile saved(dir_.filePath("saved.tessavalproj"));
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray bytes = saved.readAll();
-        for (const ProjectFileWork work : {ProjectFileWork{1, 1 << 22, 4096},
-                                           ProjectFileWork{4, 64, 3}, ProjectFileWork{3, 7, 1}}) {
-            ProjectFileContents contents;
-            QCOMPARE(readProjectFile(bytes, contents, work), QString());
-            QVERIFY(contents.records && contents.records->size() > 100);
-            QFile file(dir_.filePath("again.tessavalproj"));
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            QString reason;
-            QVERIFY(writeProjectFile(file, contents, work, reason));
-            QVERIFY(writeProjectFile(buffer, contents, work, reason));
-            file.close();
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll() == bytes);
-            QVERIFY(buffer.data() == bytes);
-        }
-    }
-
-    // Frequencies are written without Qt's conversion, to the same bytes.
-    void fractionsAsQtWritesThem() {
-        QRandomGenerator random(20261212);
-        std::vector<float> values = {0.0f, 1.0f, 1e-5f, 1e-4f, 0.5f, 0.1f, 1.4e-45f, 0.99999994f};
-        for (int i = 0; i < 200000; ++i) {
-            const auto bits = static_cast<std::uint32_t>(random.bounded(0x3F800001u));
-            values.push_back(std::bit_cast<float>(bits));
-        }
-        for (const double v : {-0.5, 1.5, 1e21, std::numeric_limits<double>::quiet_NaN()}) {
-            values.push_back(static_cast<float>(v));
-        }
-        char text[40];
-        const auto same = [&](double v) {
-            const QByteArray qt = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
-            return QByteArray(text, writeJsonFraction(text, v) - text) == qt;
-        };
-        for (const float f : values) {
-            QVERIFY2(same(f), QByteArray::number(double(f), 'g', 17).constData());
-        }
-        QVERIFY(same(2.5e-324) && same(1e-120) && same(0.1));
     }
 
     // The bytes of a file that shrinks while they are read read as zeros,
@@ -1073,109 +671,7 @@ private slots:
         QCOMPARE(c.statusText(), QString("Loaded project (0 strategy nodes, 1 combo nodes)"));
         QVERIFY(c.nodeLocks(0).isEmpty());
     }
-
-    void aFailedSaveKeepsTheOldFile() {
-        if (::geteuid() == 0) {
-            QSKIP("root writes into read-only folders");
-        }
-        AppController c(test::quietMachine());
-        QVERIFY(c.saveProject(url("keep.tessavalproj"), {{"v", 1}}));
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool saved = c.saveProject(url("keep.tessavalproj"), {{"v", 2}});
-        QFile::setPermissions(
-            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved);
-        QCOMPARE(c.lastSaveError(), QString("Permission denied"));
-        QCOMPARE(readObject(dir_.filePath("keep.tessavalproj"))["project"].toObject()["v"].toInt(),
-                 1);
-    }
-
-    // A disk that fills up during the save: the save fails with the system's
-    // reason and the old file stays whole, never cut short. Text saves alike.
-    void aFullDiskKeepsTheOldFile() {
-        QTemporaryDir mountPoint;
-        const QByteArray where = QFile::encodeName(mountPoint.path());
-        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0) {
-            QSKIP("no small file system can be mounted here");
-        }
-        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
-        const QUrl target = QUrl::fromLocalFile(mountPoint.filePath("full.tessavalproj"));
-        AppController c(test::quietMachine());
-        QVERIFY(c.saveProject(target, {{"v", 1}}));
-        c.startSolveWithConfig(test::riverMap(20));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
-        QVERIFY(!c.saveProject(target, {{"v", 2}}));
-        QCOMPARE(c.lastSaveError(), QString("No space left on device"));
-        QCOMPARE(readObject(target.toLocalFile())["project"].toObject()["v"].toInt(), 1);
-        const QVariantMap text = c.saveTextFile(QUrl::fromLocalFile(mountPoint.filePath("big.txt")),
-                                                QString(200000, 'A'));
-        QCOMPARE(text["error"].toString(), QString("Failed to save file: No space left on device"));
-        QVERIFY(!QFile::exists(mountPoint.filePath("big.txt")));
-    }
-
-    // The nodes are written into their places in the file: a refused one of
-    // those writes fails the save even when the rest of the file is written.
-    void aRefusedNodeWriteKeepsTheOldFile() {
-        AppController c(test::quietMachine());
-        QVERIFY(c.saveProject(url("refused.tessavalproj"), {{"v", 1}}));
-        c.startSolveWithConfig(test::riverMap(20));
-        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
-        bool saved = true;
-        if (!withPositionalWritesRefused([&] {
-                saved = c.saveProject(url("refused.tessavalproj"), {{"v", 2}});
-            })) {
-            QSKIP("the system's writes cannot be refused here");
-        }
-        QVERIFY(!saved);
-        QCOMPARE(c.lastSaveError(), QString("No space left on device"));
-        QCOMPARE(
-            readObject(dir_.filePath("refused.tessavalproj"))["project"].toObject()["v"].toInt(),
-            1);
-    }
-
-    // Qt's own file dialog hands a typed name back as a bare path: it is a
-    // local file. A failure keeps the boolean and tells the system's reason.
-    void locationsAsTheDialogsGiveThem() {
-        AppController c(test::quietMachine());
-        const QString path = dir_.filePath("typed name");
-        QVERIFY(c.saveProject(QUrl(path), {{"v", 3}}));
-        QVERIFY(c.lastSaveError().isEmpty());
-        QVERIFY(c.loadProject(QUrl(path))["ok"].toBool());
-        QCOMPARE(c.localFileStatus(QUrl(path))["url"].toUrl(), QUrl::fromLocalFile(path));
-
-        const auto saveError = [&](const QUrl& u) {
-            return c.saveProject(u, {}) ? QString("saved") : c.lastSaveError();
-        };
-        QTest::ignoreMessage(QtWarningMsg,
-                             "saveProject: invalid/non-local URL: https://example.com/x");
-        QCOMPARE(saveError(QUrl("https://example.com/x")), QString("Invalid/non-local file URL"));
-        QTest::ignoreMessage(QtWarningMsg, "saveProject: invalid/non-local URL: river1");
-        QCOMPARE(saveError(QUrl("river1")), QString("Invalid/non-local file URL"));
-        QCOMPARE(saveError(QUrl::fromLocalFile(dir_.path())), QString("Is a directory"));
-        QCOMPARE(saveError(url("missing/x.tessavalproj")), QString("No such file or directory"));
-        QCOMPARE(saveError(QUrl(dir_.filePath("typed name/x"))), QString("Not a directory"));
-
-        const auto loadError = [&](const QUrl& u) { return c.loadProject(u)["error"].toString(); };
-        QCOMPARE(loadError(QUrl::fromLocalFile(dir_.path())),
-                 QString("Failed to open file: Is a directory"));
-        QCOMPARE(loadError(url("missing.tessavalproj")),
-                 QString("Failed to open file: No such file or directory"));
-        const QString fifo = dir_.filePath("pipe.tessavalproj");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(loadError(QUrl::fromLocalFile(fifo)),
-                 QString("Failed to open file: Not a regular file"));
-        QCOMPARE(loadError(QUrl("river1")), QString("Invalid/non-local file URL"));
-
-        const QVariantMap folder = c.localFileStatus(QUrl(dir_.path()));
-        QVERIFY(folder["ok"].toBool() && folder["exists"].toBool() && folder["isDir"].toBool());
-        const QVariantMap fresh = c.localFileStatus(url("new one.tessavalproj"));
-        QVERIFY(fresh["ok"].toBool() && !fresh["exists"].toBool());
-        QCOMPARE(fresh["name"].toString(), QString("new one.tessavalproj"));
-        QVERIFY(!c.localFileStatus(QUrl("https://example.com/x"))["ok"].toBool());
-    }
 };
 
-QTEST_GUILESS_MAIN(ProjectFileTest)
-#include "project_file_test.moc"
+QTEST_GUILESS_MAIN(ProjectFileReadTest)
+#include "project_file_read_test.moc"

@@ -1,0 +1,294 @@
+#include "app/app_controller.h"
+#include "app/project_file/json_writing.h"
+#include "app/project_file/project_file.h"
+#include "quiet_machine.h"
+#include "result_text.h"
+#include "solve_maps.h"
+#include "test_settings.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+#include <bit>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace quendal_app;
+
+namespace {
+
+QJsonObject readObject(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// Calls `work` on a thread of its own, on which (and on the threads it
+// starts) the system refuses every positional write as a full disk would,
+// while plain writes go on. False, without calling it, where writes cannot
+// be refused so.
+template <class Work>
+bool withPositionalWritesRefused(const Work& work) {
+    bool refused = false;
+    std::thread([&] {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        refused = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                  ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+        if (refused) {
+            work();
+        }
+    }).join();
+    return refused;
+}
+
+}  // namespace
+
+// The project file written: what a save holds, the same bytes written again,
+// and saves that fail, which keep the old file.
+class ProjectFileWriteTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+    QTemporaryDir dir_;
+
+    QUrl url(const QString& name) const { return QUrl::fromLocalFile(dir_.filePath(name)); }
+
+private slots:
+    void initTestCase() { test::isolateSettings(settingsDir_); }
+
+    void savingBeforeAnySolve() {
+        AppController c(test::quietMachine());
+        QVERIFY(c.saveProject(url("empty.tessavalproj"), {{"name", "spot"}}));
+        const QJsonObject o = readObject(dir_.filePath("empty.tessavalproj"));
+        QCOMPARE(o["format"].toString(), QString("quendal_project"));
+        QCOMPARE(o["version"].toInt(), 1);
+        QCOMPARE(o["project"].toObject()["name"].toString(), QString("spot"));
+        QCOMPARE(o["hasResults"].toBool(), false);
+        QVERIFY(!o.contains("results"));
+        QVERIFY(!o.contains("nodeCaches"));
+        QCOMPARE(o["nodeLocks"].toArray().size(), 0);
+        QVERIFY(o["lastUiCfg"].isObject());
+        QVERIFY(!c.saveProject(QUrl("https://example.com/x"), {}));
+    }
+
+    void fullRoundTrip() {
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(60));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        c.setNodeLock(0, "AA", 1, 0.6);
+        c.setNodeLockProbs(1, "QQ", {0.25, 0.75});
+        c.reSolveWithNodeLocks();  // the file keeps the locks its solution was solved with
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        c.nodeHandCombos(1);
+        c.nodeSeatHandCombos(1, "IP");
+        c.nodeSeatHandCombos(0, "OOP");
+        const QByteArray before = test::resultText(c);
+        QVERIFY(c.saveProject(url("river.tessavalproj"), {{"board", "KsQd7h4c2s"}}));
+
+        // The file holds the root's queries, without display names.
+        const QJsonObject o = readObject(dir_.filePath("river.tessavalproj"));
+        QCOMPARE(o["results"].toObject()["treeNodeMeta"].toArray().size(), c.treeNodeCount());
+        const QJsonObject caches = o["nodeCaches"].toObject();
+        for (const char* key : {"handStrategyByNode", "handCombosByNode", "handBucketsByNode",
+                                "actionStatsByNode", "seatHandCombosByNode"}) {
+            QVERIFY2(!caches[key].toArray().isEmpty(), key);
+        }
+        const QJsonObject bucketRow =
+            caches["handBucketsByNode"].toArray()[0].toObject()["data"].toArray()[0].toObject();
+        QVERIFY(!bucketRow.contains("displayName"));
+
+        c.clearResults();
+        QCOMPARE(c.treeNodeCount(), 0);
+        QSignalSpy results(&c, &AppController::resultsChanged);
+        const QVariantMap loaded = c.loadProject(url("river.tessavalproj"));
+        QVERIFY2(loaded["ok"].toBool(), qPrintable(loaded["error"].toString()));
+        QCOMPARE(loaded["hasResults"].toBool(), true);
+        QCOMPARE(loaded["project"].toMap()["board"].toString(), QString("KsQd7h4c2s"));
+        QCOMPARE(results.count(), 1);
+        QVERIFY(c.statusText().startsWith("Loaded project ("));
+        QVERIFY(!c.session().solved_state());
+        QCOMPARE(test::resultText(c), before);  // every cached answer as before
+        QCOMPARE(c.nodeHandDistributions169(0)["pending"].toBool(), true);
+
+        // Re-solving the loaded spot takes the loaded locks along.
+        c.reSolveWithNodeLocks();
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        const auto state = c.session().solved_state();
+        QVERIFY(state.game->find_node_lock(0) != nullptr);
+        QVERIFY(state.game->find_node_lock(1) != nullptr);
+    }
+
+    // A saved file read and written again, alone or on several threads in
+    // small blocks, into a file or another device, gives the same bytes.
+    void rewritingGivesTheSameBytes() {
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::turnMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        c.setNodeLockProbs(0, "AA", {0.5, 0.5, 0});
+        QVERIFY(c.saveProject(url("saved.tessavalproj"), {{"boardText", "KsQd7h4c"}}));
+        QFile saved(dir_.filePath("saved.tessavalproj"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        for (const ProjectFileWork work : {ProjectFileWork{1, 1 << 22, 4096},
+                                           ProjectFileWork{4, 64, 3}, ProjectFileWork{3, 7, 1}}) {
+            ProjectFileContents contents;
+            QCOMPARE(readProjectFile(bytes, contents, work), QString());
+            QVERIFY(contents.records && contents.records->size() > 100);
+            QFile file(dir_.filePath("again.tessavalproj"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QString reason;
+            QVERIFY(writeProjectFile(file, contents, work, reason));
+            QVERIFY(writeProjectFile(buffer, contents, work, reason));
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == bytes);
+            QVERIFY(buffer.data() == bytes);
+        }
+    }
+
+    // Frequencies are written without Qt's conversion, to the same bytes.
+    void fractionsAsQtWritesThem() {
+        QRandomGenerator random(20261212);
+        std::vector<float> values = {0.0f, 1.0f, 1e-5f, 1e-4f, 0.5f, 0.1f, 1.4e-45f, 0.99999994f};
+        for (int i = 0; i < 200000; ++i) {
+            const auto bits = static_cast<std::uint32_t>(random.bounded(0x3F800001u));
+            values.push_back(std::bit_cast<float>(bits));
+        }
+        for (const double v : {-0.5, 1.5, 1e21, std::numeric_limits<double>::quiet_NaN()}) {
+            values.push_back(static_cast<float>(v));
+        }
+        char text[40];
+        const auto same = [&](double v) {
+            const QByteArray qt = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+            return QByteArray(text, writeJsonFraction(text, v) - text) == qt;
+        };
+        for (const float f : values) {
+            QVERIFY2(same(f), QByteArray::number(double(f), 'g', 17).constData());
+        }
+        QVERIFY(same(2.5e-324) && same(1e-120) && same(0.1));
+    }
+
+    void aFailedSaveKeepsTheOldFile() {
+        if (::geteuid() == 0) {
+            QSKIP("root writes into read-only folders");
+        }
+        AppController c(test::quietMachine());
+        QVERIFY(c.saveProject(url("keep.tessavalproj"), {{"v", 1}}));
+        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const bool saved = c.saveProject(url("keep.tessavalproj"), {{"v", 2}});
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!saved);
+        QCOMPARE(c.lastSaveError(), QString("Permission denied"));
+        QCOMPARE(readObject(dir_.filePath("keep.tessavalproj"))["project"].toObject()["v"].toInt(),
+                 1);
+    }
+
+    // A disk that fills up during the save: the save fails with the system's
+    // reason and the old file stays whole, never cut short. Text saves alike.
+    void aFullDiskKeepsTheOldFile() {
+        QTemporaryDir mountPoint;
+        const QByteArray where = QFile::encodeName(mountPoint.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0) {
+            QSKIP("no small file system can be mounted here");
+        }
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        const QUrl target = QUrl::fromLocalFile(mountPoint.filePath("full.tessavalproj"));
+        AppController c(test::quietMachine());
+        QVERIFY(c.saveProject(target, {{"v", 1}}));
+        c.startSolveWithConfig(test::riverMap(20));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
+        QVERIFY(!c.saveProject(target, {{"v", 2}}));
+        QCOMPARE(c.lastSaveError(), QString("No space left on device"));
+        QCOMPARE(readObject(target.toLocalFile())["project"].toObject()["v"].toInt(), 1);
+        const QVariantMap text = c.saveTextFile(QUrl::fromLocalFile(mountPoint.filePath("big.txt")),
+                                                QString(200000, 'A'));
+        QCOMPARE(text["error"].toString(), QString("Failed to save file: No space left on device"));
+        QVERIFY(!QFile::exists(mountPoint.filePath("big.txt")));
+    }
+
+    // The nodes are written into their places in the file: a refused one of
+    // those writes fails the save even when the rest of the file is written.
+    void aRefusedNodeWriteKeepsTheOldFile() {
+        AppController c(test::quietMachine());
+        QVERIFY(c.saveProject(url("refused.tessavalproj"), {{"v", 1}}));
+        c.startSolveWithConfig(test::riverMap(20));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
+        bool saved = true;
+        if (!withPositionalWritesRefused([&] {
+                saved = c.saveProject(url("refused.tessavalproj"), {{"v", 2}});
+            })) {
+            QSKIP("the system's writes cannot be refused here");
+        }
+        QVERIFY(!saved);
+        QCOMPARE(c.lastSaveError(), QString("No space left on device"));
+        QCOMPARE(
+            readObject(dir_.filePath("refused.tessavalproj"))["project"].toObject()["v"].toInt(),
+            1);
+    }
+
+    // Qt's own file dialog hands a typed name back as a bare path: it is a
+    // local file. A failure keeps the boolean and tells the system's reason.
+    void locationsAsTheDialogsGiveThem() {
+        AppController c(test::quietMachine());
+        const QString path = dir_.filePath("typed name");
+        QVERIFY(c.saveProject(QUrl(path), {{"v", 3}}));
+        QVERIFY(c.lastSaveError().isEmpty());
+        QVERIFY(c.loadProject(QUrl(path))["ok"].toBool());
+        QCOMPARE(c.localFileStatus(QUrl(path))["url"].toUrl(), QUrl::fromLocalFile(path));
+
+        const auto saveError = [&](const QUrl& u) {
+            return c.saveProject(u, {}) ? QString("saved") : c.lastSaveError();
+        };
+        QTest::ignoreMessage(QtWarningMsg,
+                             "saveProject: invalid/non-local URL: https://example.com/x");
+        QCOMPARE(saveError(QUrl("https://example.com/x")), QString("Invalid/non-local file URL"));
+        QTest::ignoreMessage(QtWarningMsg, "saveProject: invalid/non-local URL: river1");
+        QCOMPARE(saveError(QUrl("river1")), QString("Invalid/non-local file URL"));
+        QCOMPARE(saveError(QUrl::fromLocalFile(dir_.path())), QString("Is a directory"));
+        QCOMPARE(saveError(url("missing/x.tessavalproj")), QString("No such file or directory"));
+        QCOMPARE(saveError(QUrl(dir_.filePath("typed name/x"))), QString("Not a directory"));
+
+        const auto loadError = [&](const QUrl& u) { return c.loadProject(u)["error"].toString(); };
+        QCOMPARE(loadError(QUrl::fromLocalFile(dir_.path())),
+                 QString("Failed to open file: Is a directory"));
+        QCOMPARE(loadError(url("missing.tessavalproj")),
+                 QString("Failed to open file: No such file or directory"));
+        const QString fifo = dir_.filePath("pipe.tessavalproj");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(loadError(QUrl::fromLocalFile(fifo)),
+                 QString("Failed to open file: Not a regular file"));
+        QCOMPARE(loadError(QUrl("river1")), QString("Invalid/non-local file URL"));
+
+        const QVariantMap folder = c.localFileStatus(QUrl(dir_.path()));
+        QVERIFY(folder["ok"].toBool() && folder["exists"].toBool() && folder["isDir"].toBool());
+        const QVariantMap fresh = c.localFileStatus(url("new one.tessavalproj"));
+        QVERIFY(fresh["ok"].toBool() && !fresh["exists"].toBool());
+        QCOMPARE(fresh["name"].toString(), QString("new one.tessavalproj"));
+        QVERIFY(!c.localFileStatus(QUrl("https://example.com/x"))["ok"].toBool());
+    }
+};
+
+QTEST_GUILESS_MAIN(ProjectFileWriteTest)
+#include "project_file_write_test.moc"
