@@ -88,6 +88,11 @@ public:
         if (ok_ && !treeDifference_.isEmpty()) {
             fail(treeDifference_);
         }
+        // Results tell what tree they are of by the settings they were
+        // solved with, which a re-solve solves again.
+        if (ok_ && p.hasResults && p.lastUiCfg.isEmpty()) {
+            fail(QStringLiteral("\"lastUiCfg\" is missing or empty beside results"));
+        }
         if (!ok_) {
             return translated(QT_TRANSLATE_NOOP("AppController", "Invalid project file: %1"))
                 .arg(problem_);

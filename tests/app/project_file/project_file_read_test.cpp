@@ -69,6 +69,7 @@ class ProjectFileReadTest : public QObject {
 
     QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
+    QByteArray savedRiver_;  // a river spot as the program saves it
 
     QUrl url(const QString& name) const { return QUrl::fromLocalFile(dir_.filePath(name)); }
 
@@ -79,7 +80,16 @@ class ProjectFileReadTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::isolateSettings(settingsDir_); }
+    void initTestCase() {
+        test::isolateSettings(settingsDir_);
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVERIFY(c.saveProject(url("saved.tessavalproj"), {}));
+        QFile saved(dir_.filePath("saved.tessavalproj"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        savedRiver_ = saved.readAll();
+    }
 
     void loadingDuringASolveIsNeverOverwritten() {
         AppController c(test::quietMachine());
@@ -336,15 +346,18 @@ private slots:
                                                         << "Invalid JSON";
     }
 
-    // The sound small tree without settings to solve it again, and the blank
-    // state the program starts with, open as they are.
+    // A saved spot, and the blank state the program starts with, open as
+    // they are.
     void soundFilesOpen_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("small tree") << withoutSolveSettings(kSmallTree);
+        QTest::newRow("a saved river") << savedRiver_;
         // Nodes not written the program's way are read in full.
-        QTest::newRow("nodes with escapes and members of another program") << withoutSolveSettings(
-            smallTreeWith({{R"("chanceDeal": "turn")", R"("chanceDeal": "t\u0075rn", "note": [1])"},
-                           {R"("name": "Ah")", R"("name": "A\u0068")"}}));
+        QByteArray escaped = savedRiver_;
+        QVERIFY(escaped.contains(R"("nodeType": "terminal")") &&
+                escaped.contains(R"("name": "Check")"));
+        escaped.replace(R"("nodeType": "terminal")", R"("nodeType": "t\u0065rminal", "note": [1])");
+        escaped.replace(R"("name": "Check")", R"("name": "Ch\u0065ck")");
+        QTest::newRow("nodes with escapes and members of another program") << escaped;
         QTest::newRow("blank start-up state")
             << QByteArray(R"({"format": "quendal_project", "version": 1, "hasResults": false,
                  "project": {"boardText": "", "startingPot": 0, "effectiveStack": 0}})");

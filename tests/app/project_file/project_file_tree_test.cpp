@@ -172,7 +172,7 @@ private slots:
     // re-solves with its lock to the same, and the save after it opens.
     void solveSettingsGiveTheFilesTree_data() {
         QTest::addColumn<QVariantMap>("spot");
-        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("member");  // none: the key is the file's own
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");  // none: the key removed
         QTest::addColumn<QString>("error");
@@ -237,6 +237,21 @@ private slots:
             << river << cfg << "effective_stack" << QVariant(true) << notNumber("effective_stack");
         QTest::newRow("iterations a text")
             << river << cfg << "max_iterations" << QVariant("20") << notNumber("max_iterations");
+        // A line of the smallest sizes holds a bet or raise per hundredth of
+        // a chip of the stack: a line one longer than the engine takes.
+        QVariantMap chain = test::riverMap(3);
+        test::fillSizing(chain, "0", "0");
+        chain["effective_stack"] = 2.0;
+        QTest::newRow("settings whose lines are too long")
+            << chain << cfg << "effective_stack" << QVariant(2.01)
+            << R"("lastUiCfg": The river sizes give too many bets and raises: a betting line )"
+               R"(would hold more than 200)";
+        // Results say what tree they are of by the settings they were solved with.
+        const QString noSettings = R"("lastUiCfg" is missing or empty beside results)";
+        QTest::newRow("results without their settings")
+            << river << "" << cfg << QVariant() << noSettings;
+        QTest::newRow("results with empty settings")
+            << river << "" << cfg << QVariant(QVariantMap()) << noSettings;
         QTest::newRow("the result's pot changed")
             << river << "results"
             << "resultStartingPot" << QVariant(18)
@@ -291,6 +306,12 @@ private slots:
             results["treeNodeMeta"] = meta;
             results["treeNodeActions"] = actions;
             o["results"] = results;
+        } else if (member.isEmpty() && !key.isEmpty()) {
+            if (value.isValid()) {
+                o[key] = QJsonValue::fromVariant(value);
+            } else {
+                o.remove(key);
+            }
         } else if (!member.isEmpty()) {
             QJsonObject edited = o[member].toObject();
             if (value.isValid()) {
