@@ -583,11 +583,17 @@ private slots:
         QVERIFY2(needText != availableText, qPrintable(needText));
         QCOMPARE(c.solveRequiredMemoryText(), needText);
         QCOMPARE(c.effectiveAvailableMemoryText(), availableText);
+        // The set-up page says it as the start does.
+        const QString shortfall = c.memoryShortfallText();
         c.startSolveWithConfig(test::riverMap());
         QCOMPARE(c.statusText(),
                  QString("Not enough memory: this spot needs more than the %1 available")
                      .arg(AppController::formatGigabytes(need - 1000, 1)));
+        QCOMPARE(shortfall, c.statusText());
         QVERIFY(!c.running());
+        machine_.memory = PhysicalMemory{16 * kGiB, need + 1};
+        c.refreshAvailableMemory();
+        QCOMPARE(c.memoryShortfallText(), QString());
     }
 
     // The refusal's figures: what a person reads, never a lower bound a byte

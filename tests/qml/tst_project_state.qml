@@ -113,6 +113,13 @@ TestCase {
         verify(ok({ solveRequiredMemoryBytes: NaN, systemAvailableMemoryBytes: 6e9 }))
         verify(ok({ solveRequiredMemoryBytes: 1e9 }))
         verify(!ok(null))
+        // Said as the controller says a refused start.
+        const state = { boardText: "KsQd7h4c2s", oopRangeText: "AA", ipRangeText: "KK",
+                        oopRiverBetSizesText: "50", oopRiverRaiseSizesText: "a",
+                        ipRiverBetSizesText: "50", ipRiverRaiseSizesText: "a" }
+        const scarce = { solveRequiredMemoryBytes: 9e9, systemAvailableMemoryBytes: 6e9,
+                        memoryShortfallText: "Not enough memory: this spot needs 9.00 GB, 6.00 GB are available" }
+        compare(Gating.solveBlock(state, {}, scarce).text, scarce.memoryShortfallText)
     }
 
     function test_targetInChips() {
