@@ -328,8 +328,8 @@ Item {
         _scheduleHandCombosLoad()
     }
 
-    // The shell sets the board of an opened project after the controller
-    // announced its result: the header follows at once.
+    // The solved board may reach the page after the controller's
+    // announcement of its result: the header follows at once.
     onBoardTextChanged: rebuildBreadcrumbs()
 
     function _onRunningChanged() {
