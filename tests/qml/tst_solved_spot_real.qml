@@ -83,7 +83,7 @@ TestCase {
     }
 
     function test_resultsAndPracticeKeepTheSolvedSpot() {
-        solveRiverSpot(5)
+        const map = solveRiverSpot(5)
 
         // The set-up page gets another rake and board.
         goTo(Qt.Key_2, 1)
@@ -126,6 +126,16 @@ TestCase {
         verify(item("homePage")._saveProjectTo(url))
         verify(item("homePage")._openProjectFrom(url))
         compare([shell.navIndex, shell.rakePercent, item("figure_rake", results).valueText], [3, 0, "3.00"])
+
+        // After a solve without rake, the hand keeps the rake it was played with.
+        map.rake_percent = 0
+        solve(map)
+        mouseClick(item("playToggleButton", results))
+        const row = item("handLogRow", item("handLogList", results))
+        tryVerify(function () { return row.width > 0 })
+        waitForRendering(results)
+        mouseClick(row)
+        compare([results.playSelectedLogIndex, results.playSelectedDetails.rakeTaken], [0, 3])
         results.playMode = false
     }
 
