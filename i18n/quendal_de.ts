@@ -39,15 +39,16 @@
         <translation>Leerer Dateipfad</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+74"/>
-        <location filename="../app/controller_solve.cpp" line="+256"/>
+        <location filename="../app/app_controller.cpp" line="+92"/>
+        <location filename="../app/controller_solve.cpp" line="+280"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
         <location filename="../app/controller_files.cpp" line="+84"/>
-        <location filename="../app/controller_project.cpp" line="+976"/>
+        <location filename="../app/controller_project.cpp" line="+151"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>Failed to open file: %1</source>
         <translation>Datei konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>Datei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../app/controller_project.cpp" line="-753"/>
+        <location filename="../app/project_file/project_file_reader.cpp" line="+43"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -77,80 +78,84 @@
         <translation>Nicht unterstützte Projektversion</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Invalid project file: %1</source>
         <translation>Ungültige Projektdatei: %1</translation>
     </message>
     <message>
-        <location line="+757"/>
+        <location filename="../app/controller_project.cpp" line="+48"/>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projekt geladen (%1 Strategieknoten, %2 Combo-Knoten)</translation>
     </message>
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
-        <location filename="../qml/pages/solve/SolvePage.qml" line="+95"/>
-        <location filename="../app/controller_solve.cpp" line="-157"/>
+        <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
+        <location filename="../app/controller_solve.cpp" line="-149"/>
         <source>Starting...</source>
         <translation>Starte...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="+31"/>
+        <location filename="../app/controller_solve.cpp" line="-106"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Not ready: select at least one hand in both ranges</source>
         <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the %1 range holds no hand on this board</source>
         <translation>Nicht bereit: die Range von %1 enthält auf diesem Board keine Hand</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Nicht bereit: OOP- und IP-Sizing ausfüllen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Not ready: rake must be between 0 and 100%</source>
         <translation>Nicht bereit: Rake muss zwischen 0 und 100% liegen</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Not ready: the starting street is not the street of the board</source>
         <translation>Nicht bereit: die Start-Street ist nicht die Street des Boards</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Not ready: a sizing text does not read: %1</source>
         <translation>Nicht bereit: ein Sizing-Text ist nicht lesbar: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the pot and the stack must be above 0</source>
         <translation>Nicht bereit: Pot und Stack müssen über 0 liegen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+182"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Nicht genug Speicher: dieser Spot braucht mehr als die verfügbaren %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Not enough memory: this spot needs %1, %2 are available</source>
         <translation>Nicht genug Speicher: dieser Spot braucht %1, verfügbar sind %2</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../app/app_controller.cpp" line="+89"/>
         <source>at least %1</source>
         <translation>mindestens %1</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location filename="../app/controller_solve.cpp" line="-24"/>
         <source>Already running</source>
         <translation>Läuft bereits</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+36"/>
         <source>No previous solve config (solve once first)</source>
         <translation>Keine vorherige Berechnungskonfiguration (zuerst einmal berechnen)</translation>
     </message>
@@ -164,7 +169,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+122"/>
+        <location filename="../qml/components/AppShell.qml" line="+129"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
@@ -204,7 +209,7 @@
         <translation>Nicht gestartet: Das bearbeitete Feld enthält keinen gültigen Wert.</translation>
     </message>
     <message>
-        <location filename="../qml/components/solve_gating.js" line="+74"/>
+        <location filename="../qml/components/solve_gating.js" line="+75"/>
         <source>flop</source>
         <translation>Flop</translation>
     </message>
@@ -254,6 +259,7 @@
         <translation>Die Range von %1 enthält keine Hand.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The %1 range holds no hand on this board.</source>
         <translation>Die Range von %1 enthält auf diesem Board keine Hand.</translation>
     </message>
@@ -420,7 +426,7 @@
         <translation>×</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomeHero.qml" line="+41"/>
+        <location filename="../qml/pages/home/HomeHero.qml" line="+44"/>
         <source>Tessaval</source>
         <translation>Tessaval</translation>
     </message>
@@ -446,7 +452,7 @@
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomePage.qml" line="+56"/>
+        <location filename="../qml/pages/home/HomePage.qml" line="+55"/>
         <location filename="../qml/pages/home/SolveTrendCard.qml" line="+212"/>
         <source>%1s</source>
         <translation>%1s</translation>
@@ -487,11 +493,12 @@
         <translation>%1 wird geöffnet…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Saved the project as %1 in %2.</source>
         <translation>Projekt als %1 in %2 gespeichert.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lock edits made since the last solve are not in it: re-solve, then save to keep them.</source>
         <translation>Lock-Änderungen seit der letzten Lösung sind nicht enthalten: neu lösen und dann speichern, um sie zu behalten.</translation>
     </message>
@@ -557,7 +564,7 @@
         <translation>Alle Statistiken zu „Spiel vs. Lösung“ (heute + gesamt) löschen?</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+36"/>
+        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+45"/>
         <source>Play vs. Solution</source>
         <translation>Spiel vs. Lösung</translation>
     </message>
@@ -567,12 +574,12 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Hands (Today / Total)</source>
         <translation>Hände (heute / gesamt)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Accuracy (Today / Total)</source>
         <translation>Genauigkeit (heute / gesamt)</translation>
     </message>
@@ -582,7 +589,7 @@
         <translation>%</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Ø EV-Verlust (heute / gesamt)</translation>
     </message>
@@ -622,7 +629,7 @@
         <translation>Schnellaktionen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>→</source>
         <translation>→</translation>
     </message>
@@ -841,12 +848,12 @@ Gesamt: %3
 <context>
     <name>LocalFileDialog</name>
     <message>
-        <location filename="../qml/components/LocalFileDialog.qml" line="+81"/>
+        <location filename="../qml/components/LocalFileDialog.qml" line="+90"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+140"/>
         <source>Replace file</source>
         <translation>Datei ersetzen</translation>
     </message>
@@ -877,7 +884,7 @@ Gesamt: %3
 <context>
     <name>PlayingCard</name>
     <message>
-        <location filename="../qml/components/PlayingCard.qml" line="+178"/>
+        <location filename="../qml/components/PlayingCard.qml" line="+193"/>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -1118,7 +1125,7 @@ Gesamt: %3
         <translation>Import fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/project/range_text.js" line="+220"/>
+        <location filename="../qml/pages/project/range_text.js" line="+236"/>
         <source>Import failed: the file is not a text file.</source>
         <translation>Import fehlgeschlagen: Die Datei ist keine Textdatei.</translation>
     </message>
@@ -1746,13 +1753,13 @@ Gesamt: %3
         <translation>%1 kann nicht gegeben werden: Der Gegner hält sie in jeder Hand, die hierher kommt. Wählen Sie eine andere Karte.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+97"/>
         <source>Random</source>
         <translation>Zufällig</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/DistributionsDialog.qml" line="+30"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+113"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+124"/>
         <source>Distributions</source>
         <translation>Verteilungen</translation>
     </message>
@@ -1839,19 +1846,19 @@ Gesamt: %3
     <message>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="-95"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+609"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+71"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>%1 austeilen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+148"/>
+        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+154"/>
         <source>River</source>
         <translation>River</translation>
     </message>
@@ -1862,22 +1869,22 @@ Gesamt: %3
         <translation>Turn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Available actions</source>
         <translation>Verfügbare Aktionen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>%1 options</source>
         <translation>%1 Optionen</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreePanel.qml" line="+29"/>
+        <location filename="../qml/pages/results/GameTreePanel.qml" line="+54"/>
         <source>Game Tree</source>
         <translation>Spielbaum</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+29"/>
+        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+43"/>
         <source>Buckets</source>
         <translation>Handgruppen</translation>
     </message>
@@ -1887,22 +1894,22 @@ Gesamt: %3
         <translation>%1 angezeigt</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>%1 combos</source>
         <translation>%1 Combos</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Buckets are shown where a player acts.</source>
         <translation>Handgruppen werden dort gezeigt, wo ein Spieler handelt.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandComboRow.qml" line="+56"/>
+        <location filename="../qml/pages/results/HandComboRow.qml" line="+70"/>
         <source>EV:</source>
         <translation>EV:</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+39"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+54"/>
         <source>Hand Details</source>
         <translation>Handdetails</translation>
     </message>
@@ -1917,12 +1924,22 @@ Gesamt: %3
         <translation>Lade Hand-Combos…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Keine Combo von %1 ist an diesem Knoten möglich: Jede Hand seiner Range hält eine Karte des Boards.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Keine Combo von %1 ist an diesem Knoten möglich: Jede Hand der Range des Gegners hält eine Karte des Boards.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Keine Combo von %1 ist an diesem Knoten möglich: Die Hände des Gegners hier blockieren sie alle.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+10"/>
         <source>No hand combos to display for this node.</source>
         <translation>Keine Hand-Combos für diesen Knoten.</translation>
     </message>
@@ -1977,7 +1994,7 @@ Gesamt: %3
         <translation>Pot Odds</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+146"/>
+        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+148"/>
         <source>Node-Locking</source>
         <translation>Node-Locking</translation>
     </message>
@@ -2079,7 +2096,7 @@ Gesamt: %3
         <translation>Perfekt</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableStage.qml" line="+68"/>
+        <location filename="../qml/pages/results/PlayTableStage.qml" line="+72"/>
         <source>Play as OOP</source>
         <translation>Als OOP spielen</translation>
     </message>
@@ -2120,7 +2137,7 @@ Gesamt: %3
         <translation>Stack: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -2145,8 +2162,8 @@ Gesamt: %3
         <translation>Spot trainieren</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableView.qml" line="+35"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+33"/>
+        <location filename="../qml/pages/results/PlayTableView.qml" line="+43"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+42"/>
         <source>Play vs. Solution</source>
         <translation>Spiel vs. Lösung</translation>
     </message>
@@ -2186,7 +2203,7 @@ Gesamt: %3
         <translation>Hand beendet</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Range view</source>
         <translation>Range-Ansicht</translation>
     </message>
@@ -2196,22 +2213,22 @@ Gesamt: %3
         <translation>Spiel vs. Lösung</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (OOP)</source>
         <translation>EV (OOP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (IP)</source>
         <translation>EV (IP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Exploitability</source>
         <translation>Exploitability</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/StrategyCard.qml" line="+48"/>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+63"/>
         <source>The re-solved solution differs from the one saved in the project file.</source>
         <translation>Die neu berechnete Lösung weicht von der in der Projektdatei gespeicherten ab.</translation>
     </message>
@@ -2221,7 +2238,7 @@ Gesamt: %3
         <translation>Aktionsfrequenzen</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.</source>
         <translation>Die Projektdatei enthält nur die Knoten, die vor dem Speichern angesehen wurden, und dieser Knoten gehört nicht dazu. Lösen Sie den Spot neu, um jeden Knoten zu sehen.</translation>
     </message>
@@ -2231,7 +2248,7 @@ Gesamt: %3
         <translation>Strategie nach Hand</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>Standard mode</source>
         <translation>Standardmodus</translation>
     </message>
@@ -2294,12 +2311,12 @@ Gesamt: %3
         <translation>Lizenzen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
         <translation>Hinweise zu Drittanbietern und Lizenztexte befinden sich im Ordner „licenses“ neben der ausführbaren Datei.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open licenses folder</source>
         <translation>Lizenzordner öffnen</translation>
     </message>
@@ -2309,12 +2326,12 @@ Gesamt: %3
         <translation>Hinweise öffnen</translation>
     </message>
     <message>
-        <location filename="../qml/pages/settings/SettingsPage.qml" line="+85"/>
+        <location filename="../qml/pages/settings/SettingsPage.qml" line="+89"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Reset to Defaults</source>
         <translation>Auf Standard zurücksetzen</translation>
     </message>
@@ -2520,17 +2537,17 @@ Gesamt: %3
         <translation>Bet-Größen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Options enabled</source>
         <translation>Aktive Optionen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
@@ -2677,12 +2694,12 @@ Gesamt: %3
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+160"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+158"/>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
         <translation>Iterationen %1 • Ziel %2% (≈ %3) • Threads %4</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+245"/>
         <source>Solve</source>
         <translation>Lösen</translation>
     </message>
@@ -2692,7 +2709,7 @@ Gesamt: %3
         <translation>CFR-Solver starten und den Fortschritt in Echtzeit verfolgen.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2732,12 +2749,12 @@ Gesamt: %3
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Solver converged — finalizing results…</source>
         <translation>Solver konvergiert — Ergebnisse werden abgeschlossen…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Metrics</source>
         <translation>Kennzahlen</translation>
     </message>
@@ -2767,7 +2784,7 @@ Gesamt: %3
         <translation>Exploitability</translation>
     </message>
     <message>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-159"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-157"/>
         <source>Completed</source>
         <translation>Fertig</translation>
     </message>
@@ -2792,7 +2809,7 @@ Gesamt: %3
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Noch keine Läufe — „Berechnung starten“ klicken, um hier einen Lauf festzuhalten.</translation>
     </message>
@@ -2874,7 +2891,7 @@ Gesamt: %3
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+139"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

@@ -39,15 +39,16 @@
         <translation>Chemin de fichier vide</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+74"/>
-        <location filename="../app/controller_solve.cpp" line="+256"/>
+        <location filename="../app/app_controller.cpp" line="+92"/>
+        <location filename="../app/controller_solve.cpp" line="+280"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
     <message>
         <location filename="../app/controller_files.cpp" line="+84"/>
-        <location filename="../app/controller_project.cpp" line="+976"/>
+        <location filename="../app/controller_project.cpp" line="+151"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>Failed to open file: %1</source>
         <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
     </message>
     <message>
-        <location filename="../app/controller_project.cpp" line="-753"/>
+        <location filename="../app/project_file/project_file_reader.cpp" line="+43"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -77,80 +78,84 @@
         <translation>Version de projet non prise en charge</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Invalid project file: %1</source>
         <translation>Fichier de projet invalide : %1</translation>
     </message>
     <message>
-        <location line="+757"/>
+        <location filename="../app/controller_project.cpp" line="+48"/>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
     </message>
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
-        <location filename="../qml/pages/solve/SolvePage.qml" line="+95"/>
-        <location filename="../app/controller_solve.cpp" line="-157"/>
+        <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
+        <location filename="../app/controller_solve.cpp" line="-149"/>
         <source>Starting...</source>
         <translation>Démarrage...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="+31"/>
+        <location filename="../app/controller_solve.cpp" line="-106"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Pas prêt : saisissez d&apos;abord un board valide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Not ready: select at least one hand in both ranges</source>
         <translation>Pas prêt : sélectionnez au moins une main dans chaque range</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the %1 range holds no hand on this board</source>
         <translation>Pas prêt : le range de %1 ne contient aucune main sur ce board</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Pas prêt : renseignez les sizings OOP et IP</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Not ready: rake must be between 0 and 100%</source>
         <translation>Pas prêt : le rake doit être compris entre 0 et 100%</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Not ready: the starting street is not the street of the board</source>
         <translation>Pas prêt : la street de départ n’est pas celle du board</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Not ready: a sizing text does not read: %1</source>
         <translation>Pas prêt : un texte de sizing est illisible : %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the pot and the stack must be above 0</source>
         <translation>Pas prêt : le pot et le stack doivent être supérieurs à 0</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+182"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Mémoire insuffisante : ce spot nécessite plus que les %1 disponibles</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Not enough memory: this spot needs %1, %2 are available</source>
         <translation>Mémoire insuffisante : ce spot nécessite %1, %2 sont disponibles</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../app/app_controller.cpp" line="+89"/>
         <source>at least %1</source>
         <translation>au moins %1</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location filename="../app/controller_solve.cpp" line="-24"/>
         <source>Already running</source>
         <translation>Déjà en cours</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+36"/>
         <source>No previous solve config (solve once first)</source>
         <translation>Aucune configuration de calcul précédente (lancez d&apos;abord un calcul)</translation>
     </message>
@@ -164,7 +169,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+122"/>
+        <location filename="../qml/components/AppShell.qml" line="+129"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -204,7 +209,7 @@
         <translation>Non lancé : le champ en cours de saisie ne contient pas de valeur valide.</translation>
     </message>
     <message>
-        <location filename="../qml/components/solve_gating.js" line="+74"/>
+        <location filename="../qml/components/solve_gating.js" line="+75"/>
         <source>flop</source>
         <translation>flop</translation>
     </message>
@@ -254,6 +259,7 @@
         <translation>Le range de %1 ne contient aucune main.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The %1 range holds no hand on this board.</source>
         <translation>Le range de %1 ne contient aucune main sur ce board.</translation>
     </message>
@@ -420,7 +426,7 @@
         <translation>×</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomeHero.qml" line="+41"/>
+        <location filename="../qml/pages/home/HomeHero.qml" line="+44"/>
         <source>Tessaval</source>
         <translation>Tessaval</translation>
     </message>
@@ -446,7 +452,7 @@
         <translation>Ouvrir un fichier</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomePage.qml" line="+56"/>
+        <location filename="../qml/pages/home/HomePage.qml" line="+55"/>
         <location filename="../qml/pages/home/SolveTrendCard.qml" line="+212"/>
         <source>%1s</source>
         <translation>%1s</translation>
@@ -487,11 +493,12 @@
         <translation>Ouverture de %1…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Saved the project as %1 in %2.</source>
         <translation>Projet enregistré sous %1 dans %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lock edits made since the last solve are not in it: re-solve, then save to keep them.</source>
         <translation>Les modifications de verrous faites depuis le dernier calcul n’y sont pas : recalculez, puis enregistrez pour les garder.</translation>
     </message>
@@ -557,7 +564,7 @@
         <translation>Effacer toutes les statistiques Jeu vs solution (aujourd&apos;hui + total) ?</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+36"/>
+        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+45"/>
         <source>Play vs. Solution</source>
         <translation>Jeu vs solution</translation>
     </message>
@@ -567,12 +574,12 @@
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Hands (Today / Total)</source>
         <translation>Mains (aujourd&apos;hui / total)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Accuracy (Today / Total)</source>
         <translation>Précision (aujourd&apos;hui / total)</translation>
     </message>
@@ -582,7 +589,7 @@
         <translation>%</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perte d&apos;EV moy. (aujourd&apos;hui / total)</translation>
     </message>
@@ -622,7 +629,7 @@
         <translation>Actions rapides</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>→</source>
         <translation>→</translation>
     </message>
@@ -841,12 +848,12 @@ Durée moy. : %4</translation>
 <context>
     <name>LocalFileDialog</name>
     <message>
-        <location filename="../qml/components/LocalFileDialog.qml" line="+81"/>
+        <location filename="../qml/components/LocalFileDialog.qml" line="+90"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+140"/>
         <source>Replace file</source>
         <translation>Remplacer le fichier</translation>
     </message>
@@ -877,7 +884,7 @@ Durée moy. : %4</translation>
 <context>
     <name>PlayingCard</name>
     <message>
-        <location filename="../qml/components/PlayingCard.qml" line="+178"/>
+        <location filename="../qml/components/PlayingCard.qml" line="+193"/>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -1118,7 +1125,7 @@ Durée moy. : %4</translation>
         <translation>Échec de l&apos;import : %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/project/range_text.js" line="+220"/>
+        <location filename="../qml/pages/project/range_text.js" line="+236"/>
         <source>Import failed: the file is not a text file.</source>
         <translation>Échec de l&apos;import : le fichier n’est pas un fichier texte.</translation>
     </message>
@@ -1746,13 +1753,13 @@ Durée moy. : %4</translation>
         <translation>%1 ne peut pas être distribuée : l’adversaire la détient dans toutes les mains qui arrivent ici. Choisissez une autre carte.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+97"/>
         <source>Random</source>
         <translation>Aléatoire</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/DistributionsDialog.qml" line="+30"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+113"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+124"/>
         <source>Distributions</source>
         <translation>Distributions</translation>
     </message>
@@ -1839,19 +1846,19 @@ Durée moy. : %4</translation>
     <message>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="-95"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+609"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+71"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Carte %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+148"/>
+        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+154"/>
         <source>River</source>
         <translation>River</translation>
     </message>
@@ -1862,22 +1869,22 @@ Durée moy. : %4</translation>
         <translation>Turn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Available actions</source>
         <translation>Actions possibles</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>%1 options</source>
         <translation>%1 options</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreePanel.qml" line="+29"/>
+        <location filename="../qml/pages/results/GameTreePanel.qml" line="+54"/>
         <source>Game Tree</source>
         <translation>Arbre de jeu</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+29"/>
+        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+43"/>
         <source>Buckets</source>
         <translation>Catégories</translation>
     </message>
@@ -1887,22 +1894,22 @@ Durée moy. : %4</translation>
         <translation>%1 affichées</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>%1 combos</source>
         <translation>%1 combos</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Buckets are shown where a player acts.</source>
         <translation>Les catégories sont affichées là où un joueur agit.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandComboRow.qml" line="+56"/>
+        <location filename="../qml/pages/results/HandComboRow.qml" line="+70"/>
         <source>EV:</source>
         <translation>EV :</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+39"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+54"/>
         <source>Hand Details</source>
         <translation>Détail des mains</translation>
     </message>
@@ -1917,12 +1924,22 @@ Durée moy. : %4</translation>
         <translation>Chargement des combos…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Aucun combo de %1 n&apos;est possible à ce nœud : chaque main de son range contient une carte du board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Aucun combo de %1 n&apos;est possible à ce nœud : chaque main du range de l&apos;adversaire contient une carte du board.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Aucun combo de %1 n&apos;est possible à ce nœud : les mains de l&apos;adversaire ici les bloquent tous.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+10"/>
         <source>No hand combos to display for this node.</source>
         <translation>Aucun combo à afficher pour ce nœud.</translation>
     </message>
@@ -1977,7 +1994,7 @@ Durée moy. : %4</translation>
         <translation>Cote du pot</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+146"/>
+        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+148"/>
         <source>Node-Locking</source>
         <translation>Node-locking</translation>
     </message>
@@ -2079,7 +2096,7 @@ Durée moy. : %4</translation>
         <translation>Parfait</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableStage.qml" line="+68"/>
+        <location filename="../qml/pages/results/PlayTableStage.qml" line="+72"/>
         <source>Play as OOP</source>
         <translation>Jouer OOP</translation>
     </message>
@@ -2120,7 +2137,7 @@ Durée moy. : %4</translation>
         <translation>Stack : %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -2145,8 +2162,8 @@ Durée moy. : %4</translation>
         <translation>Travailler le spot</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableView.qml" line="+35"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+33"/>
+        <location filename="../qml/pages/results/PlayTableView.qml" line="+43"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+42"/>
         <source>Play vs. Solution</source>
         <translation>Jeu vs solution</translation>
     </message>
@@ -2186,7 +2203,7 @@ Durée moy. : %4</translation>
         <translation>Main terminée</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Range view</source>
         <translation>Vue range</translation>
     </message>
@@ -2196,22 +2213,22 @@ Durée moy. : %4</translation>
         <translation>Jeu vs solution</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (OOP)</source>
         <translation>EV (OOP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (IP)</source>
         <translation>EV (IP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Exploitability</source>
         <translation>Exploitabilité</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/StrategyCard.qml" line="+48"/>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+63"/>
         <source>The re-solved solution differs from the one saved in the project file.</source>
         <translation>La solution recalculée diffère de celle enregistrée dans le fichier du projet.</translation>
     </message>
@@ -2221,7 +2238,7 @@ Durée moy. : %4</translation>
         <translation>Fréquences d&apos;action</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.</source>
         <translation>Le fichier du projet ne contient que les nœuds consultés avant son enregistrement, et ce nœud n’en fait pas partie. Recalculez le spot pour voir tous les nœuds.</translation>
     </message>
@@ -2231,7 +2248,7 @@ Durée moy. : %4</translation>
         <translation>Stratégie par main</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>Standard mode</source>
         <translation>Mode standard</translation>
     </message>
@@ -2294,12 +2311,12 @@ Durée moy. : %4</translation>
         <translation>Licences</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
         <translation>Les mentions tierces et les textes de licence se trouvent dans le dossier « licenses » à côté de l&apos;exécutable.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open licenses folder</source>
         <translation>Ouvrir le dossier des licences</translation>
     </message>
@@ -2309,12 +2326,12 @@ Durée moy. : %4</translation>
         <translation>Ouvrir les mentions</translation>
     </message>
     <message>
-        <location filename="../qml/pages/settings/SettingsPage.qml" line="+85"/>
+        <location filename="../qml/pages/settings/SettingsPage.qml" line="+89"/>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Reset to Defaults</source>
         <translation>Rétablir par défaut</translation>
     </message>
@@ -2520,17 +2537,17 @@ Durée moy. : %4</translation>
         <translation>Mises</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Options enabled</source>
         <translation>Options activées</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
@@ -2677,12 +2694,12 @@ Durée moy. : %4</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+160"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+158"/>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
         <translation>Itérations %1 • Cible %2% (≈ %3) • Threads %4</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+245"/>
         <source>Solve</source>
         <translation>Calcul</translation>
     </message>
@@ -2692,7 +2709,7 @@ Durée moy. : %4</translation>
         <translation>Lancez le solveur CFR et suivez la progression en temps réel.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2732,12 +2749,12 @@ Durée moy. : %4</translation>
         <translation>Progression</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Solver converged — finalizing results…</source>
         <translation>Le solveur a convergé — finalisation des résultats…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Metrics</source>
         <translation>Indicateurs</translation>
     </message>
@@ -2767,7 +2784,7 @@ Durée moy. : %4</translation>
         <translation>Exploitabilité</translation>
     </message>
     <message>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-159"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-157"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
@@ -2792,7 +2809,7 @@ Durée moy. : %4</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Aucun calcul pour l&apos;instant — cliquez sur « Lancer le calcul » pour en enregistrer un ici.</translation>
     </message>
@@ -2874,7 +2891,7 @@ Durée moy. : %4</translation>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+139"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

@@ -39,15 +39,16 @@
         <translation>Percorso del file vuoto</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+74"/>
-        <location filename="../app/controller_solve.cpp" line="+256"/>
+        <location filename="../app/app_controller.cpp" line="+92"/>
+        <location filename="../app/controller_solve.cpp" line="+280"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
         <location filename="../app/controller_files.cpp" line="+84"/>
-        <location filename="../app/controller_project.cpp" line="+976"/>
+        <location filename="../app/controller_project.cpp" line="+151"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>Failed to open file: %1</source>
         <translation>Impossibile aprire il file: %1</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>Impossibile salvare il file: %1</translation>
     </message>
     <message>
-        <location filename="../app/controller_project.cpp" line="-753"/>
+        <location filename="../app/project_file/project_file_reader.cpp" line="+43"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -77,80 +78,84 @@
         <translation>Versione del progetto non supportata</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Invalid project file: %1</source>
         <translation>File di progetto non valido: %1</translation>
     </message>
     <message>
-        <location line="+757"/>
+        <location filename="../app/controller_project.cpp" line="+48"/>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
     </message>
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
-        <location filename="../qml/pages/solve/SolvePage.qml" line="+95"/>
-        <location filename="../app/controller_solve.cpp" line="-157"/>
+        <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
+        <location filename="../app/controller_solve.cpp" line="-149"/>
         <source>Starting...</source>
         <translation>Avvio...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="+31"/>
+        <location filename="../app/controller_solve.cpp" line="-106"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Non pronto: inserisci prima un board valido</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Not ready: select at least one hand in both ranges</source>
         <translation>Non pronto: seleziona almeno una mano in entrambi i range</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the %1 range holds no hand on this board</source>
         <translation>Non pronto: il range di %1 non contiene mani su questo board</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Non pronto: compila il sizing di OOP e di IP</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Not ready: rake must be between 0 and 100%</source>
         <translation>Non pronto: il rake deve essere tra 0 e 100%</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Not ready: the starting street is not the street of the board</source>
         <translation>Non pronto: la street iniziale non è quella del board</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Not ready: a sizing text does not read: %1</source>
         <translation>Non pronto: un testo di sizing non è leggibile: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the pot and the stack must be above 0</source>
         <translation>Non pronto: piatto e stack devono essere maggiori di 0</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+182"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Memoria insufficiente: questo spot richiede più dei %1 disponibili</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Not enough memory: this spot needs %1, %2 are available</source>
         <translation>Memoria insufficiente: questo spot richiede %1, disponibili %2</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../app/app_controller.cpp" line="+89"/>
         <source>at least %1</source>
         <translation>almeno %1</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location filename="../app/controller_solve.cpp" line="-24"/>
         <source>Already running</source>
         <translation>Già in esecuzione</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+36"/>
         <source>No previous solve config (solve once first)</source>
         <translation>Nessuna configurazione di calcolo precedente (esegui prima un calcolo)</translation>
     </message>
@@ -164,7 +169,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+122"/>
+        <location filename="../qml/components/AppShell.qml" line="+129"/>
         <source>Home</source>
         <translation>Home</translation>
     </message>
@@ -204,7 +209,7 @@
         <translation>Non avviato: il campo in modifica non contiene un valore valido.</translation>
     </message>
     <message>
-        <location filename="../qml/components/solve_gating.js" line="+74"/>
+        <location filename="../qml/components/solve_gating.js" line="+75"/>
         <source>flop</source>
         <translation>flop</translation>
     </message>
@@ -254,6 +259,7 @@
         <translation>Il range di %1 non contiene mani.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The %1 range holds no hand on this board.</source>
         <translation>Il range di %1 non contiene mani su questo board.</translation>
     </message>
@@ -420,7 +426,7 @@
         <translation>×</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomeHero.qml" line="+41"/>
+        <location filename="../qml/pages/home/HomeHero.qml" line="+44"/>
         <source>Tessaval</source>
         <translation>Tessaval</translation>
     </message>
@@ -446,7 +452,7 @@
         <translation>Apri file</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomePage.qml" line="+56"/>
+        <location filename="../qml/pages/home/HomePage.qml" line="+55"/>
         <location filename="../qml/pages/home/SolveTrendCard.qml" line="+212"/>
         <source>%1s</source>
         <translation>%1s</translation>
@@ -487,11 +493,12 @@
         <translation>Apertura di %1…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Saved the project as %1 in %2.</source>
         <translation>Progetto salvato come %1 in %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lock edits made since the last solve are not in it: re-solve, then save to keep them.</source>
         <translation>Le modifiche ai blocchi fatte dopo l’ultimo calcolo non sono incluse: ricalcola, poi salva per conservarle.</translation>
     </message>
@@ -557,7 +564,7 @@
         <translation>Cancellare tutte le statistiche di Gioca vs. soluzione (oggi + totale)?</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+36"/>
+        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+45"/>
         <source>Play vs. Solution</source>
         <translation>Gioca vs. soluzione</translation>
     </message>
@@ -567,12 +574,12 @@
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Hands (Today / Total)</source>
         <translation>Mani (oggi / totale)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Accuracy (Today / Total)</source>
         <translation>Precisione (oggi / totale)</translation>
     </message>
@@ -582,7 +589,7 @@
         <translation>%</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perdita EV media (oggi / totale)</translation>
     </message>
@@ -622,7 +629,7 @@
         <translation>Azioni rapide</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>→</source>
         <translation>→</translation>
     </message>
@@ -841,12 +848,12 @@ Durata media: %4</translation>
 <context>
     <name>LocalFileDialog</name>
     <message>
-        <location filename="../qml/components/LocalFileDialog.qml" line="+81"/>
+        <location filename="../qml/components/LocalFileDialog.qml" line="+90"/>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+140"/>
         <source>Replace file</source>
         <translation>Sostituisci file</translation>
     </message>
@@ -877,7 +884,7 @@ Durata media: %4</translation>
 <context>
     <name>PlayingCard</name>
     <message>
-        <location filename="../qml/components/PlayingCard.qml" line="+178"/>
+        <location filename="../qml/components/PlayingCard.qml" line="+193"/>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -1118,7 +1125,7 @@ Durata media: %4</translation>
         <translation>Importazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/project/range_text.js" line="+220"/>
+        <location filename="../qml/pages/project/range_text.js" line="+236"/>
         <source>Import failed: the file is not a text file.</source>
         <translation>Importazione non riuscita: il file non è un file di testo.</translation>
     </message>
@@ -1746,13 +1753,13 @@ Durata media: %4</translation>
         <translation>%1 non può essere distribuita: l’avversario la tiene in ogni mano che arriva qui. Scegli un’altra carta.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+97"/>
         <source>Random</source>
         <translation>Casuale</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/DistributionsDialog.qml" line="+30"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+113"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+124"/>
         <source>Distributions</source>
         <translation>Distribuzioni</translation>
     </message>
@@ -1839,19 +1846,19 @@ Durata media: %4</translation>
     <message>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="-95"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+609"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+71"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Carta %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+148"/>
+        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+154"/>
         <source>River</source>
         <translation>River</translation>
     </message>
@@ -1862,22 +1869,22 @@ Durata media: %4</translation>
         <translation>Turn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Available actions</source>
         <translation>Azioni disponibili</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>%1 options</source>
         <translation>%1 opzioni</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreePanel.qml" line="+29"/>
+        <location filename="../qml/pages/results/GameTreePanel.qml" line="+54"/>
         <source>Game Tree</source>
         <translation>Albero di gioco</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+29"/>
+        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+43"/>
         <source>Buckets</source>
         <translation>Categorie</translation>
     </message>
@@ -1887,22 +1894,22 @@ Durata media: %4</translation>
         <translation>%1 mostrate</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>%1 combos</source>
         <translation>%1 combo</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Buckets are shown where a player acts.</source>
         <translation>Le categorie sono mostrate dove agisce un giocatore.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandComboRow.qml" line="+56"/>
+        <location filename="../qml/pages/results/HandComboRow.qml" line="+70"/>
         <source>EV:</source>
         <translation>EV:</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+39"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+54"/>
         <source>Hand Details</source>
         <translation>Dettagli mano</translation>
     </message>
@@ -1917,12 +1924,22 @@ Durata media: %4</translation>
         <translation>Caricamento combo…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Nessuna combo di %1 è possibile in questo nodo: ogni mano del suo range contiene una carta del board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Nessuna combo di %1 è possibile in questo nodo: ogni mano del range dell&apos;avversario contiene una carta del board.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Nessuna combo di %1 è possibile in questo nodo: le mani dell&apos;avversario qui le bloccano tutte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+10"/>
         <source>No hand combos to display for this node.</source>
         <translation>Nessuna combo da mostrare per questo nodo.</translation>
     </message>
@@ -1977,7 +1994,7 @@ Durata media: %4</translation>
         <translation>Pot odds</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+146"/>
+        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+148"/>
         <source>Node-Locking</source>
         <translation>Node-locking</translation>
     </message>
@@ -2079,7 +2096,7 @@ Durata media: %4</translation>
         <translation>Perfetta</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableStage.qml" line="+68"/>
+        <location filename="../qml/pages/results/PlayTableStage.qml" line="+72"/>
         <source>Play as OOP</source>
         <translation>Gioca come OOP</translation>
     </message>
@@ -2120,7 +2137,7 @@ Durata media: %4</translation>
         <translation>Stack: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -2145,8 +2162,8 @@ Durata media: %4</translation>
         <translation>Allena spot</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableView.qml" line="+35"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+33"/>
+        <location filename="../qml/pages/results/PlayTableView.qml" line="+43"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+42"/>
         <source>Play vs. Solution</source>
         <translation>Gioca vs. soluzione</translation>
     </message>
@@ -2186,7 +2203,7 @@ Durata media: %4</translation>
         <translation>Mano conclusa</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Range view</source>
         <translation>Vista range</translation>
     </message>
@@ -2196,22 +2213,22 @@ Durata media: %4</translation>
         <translation>Gioca vs. soluzione</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (OOP)</source>
         <translation>EV (OOP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (IP)</source>
         <translation>EV (IP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Exploitability</source>
         <translation>Sfruttabilità</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/StrategyCard.qml" line="+48"/>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+63"/>
         <source>The re-solved solution differs from the one saved in the project file.</source>
         <translation>La soluzione ricalcolata è diversa da quella salvata nel file del progetto.</translation>
     </message>
@@ -2221,7 +2238,7 @@ Durata media: %4</translation>
         <translation>Frequenze delle azioni</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.</source>
         <translation>Il file del progetto contiene solo i nodi visti prima del salvataggio, e questo nodo non è tra questi. Ricalcola lo spot per vedere ogni nodo.</translation>
     </message>
@@ -2231,7 +2248,7 @@ Durata media: %4</translation>
         <translation>Strategia per mano</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>Standard mode</source>
         <translation>Modalità standard</translation>
     </message>
@@ -2294,12 +2311,12 @@ Durata media: %4</translation>
         <translation>Licenze</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
         <translation>Le note di terze parti e i testi delle licenze si trovano nella cartella &apos;licenses&apos; accanto all&apos;eseguibile.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open licenses folder</source>
         <translation>Apri cartella licenze</translation>
     </message>
@@ -2309,12 +2326,12 @@ Durata media: %4</translation>
         <translation>Apri note</translation>
     </message>
     <message>
-        <location filename="../qml/pages/settings/SettingsPage.qml" line="+85"/>
+        <location filename="../qml/pages/settings/SettingsPage.qml" line="+89"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Reset to Defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
@@ -2520,17 +2537,17 @@ Durata media: %4</translation>
         <translation>Sizing bet</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Options enabled</source>
         <translation>Opzioni attive</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Nessuna</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Controls</source>
         <translation>Controlli</translation>
     </message>
@@ -2677,12 +2694,12 @@ Durata media: %4</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+160"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+158"/>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
         <translation>Iterazioni %1 • Obiettivo %2% (≈ %3) • Thread %4</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+245"/>
         <source>Solve</source>
         <translation>Calcolo</translation>
     </message>
@@ -2692,7 +2709,7 @@ Durata media: %4</translation>
         <translation>Esegui il solver CFR e segui l&apos;avanzamento in tempo reale.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2732,12 +2749,12 @@ Durata media: %4</translation>
         <translation>Avanzamento</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Solver converged — finalizing results…</source>
         <translation>Il solver è arrivato a convergenza — finalizzazione dei risultati…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Metrics</source>
         <translation>Metriche</translation>
     </message>
@@ -2767,7 +2784,7 @@ Durata media: %4</translation>
         <translation>Sfruttabilità</translation>
     </message>
     <message>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-159"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-157"/>
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
@@ -2792,7 +2809,7 @@ Durata media: %4</translation>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Ancora nessuna esecuzione — clicca su Avvia calcolo per registrarne una qui.</translation>
     </message>
@@ -2874,7 +2891,7 @@ Durata media: %4</translation>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+139"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

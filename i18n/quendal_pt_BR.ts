@@ -39,15 +39,16 @@
         <translation>Caminho de arquivo vazio</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+74"/>
-        <location filename="../app/controller_solve.cpp" line="+256"/>
+        <location filename="../app/app_controller.cpp" line="+92"/>
+        <location filename="../app/controller_solve.cpp" line="+280"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
     <message>
         <location filename="../app/controller_files.cpp" line="+84"/>
-        <location filename="../app/controller_project.cpp" line="+976"/>
+        <location filename="../app/controller_project.cpp" line="+151"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>Failed to open file: %1</source>
         <translation>Falha ao abrir o arquivo: %1</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>Falha ao salvar o arquivo: %1</translation>
     </message>
     <message>
-        <location filename="../app/controller_project.cpp" line="-753"/>
+        <location filename="../app/project_file/project_file_reader.cpp" line="+43"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -77,80 +78,84 @@
         <translation>Versão de projeto não suportada</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Invalid project file: %1</source>
         <translation>Arquivo de projeto inválido: %1</translation>
     </message>
     <message>
-        <location line="+757"/>
+        <location filename="../app/controller_project.cpp" line="+48"/>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
     </message>
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
-        <location filename="../qml/pages/solve/SolvePage.qml" line="+95"/>
-        <location filename="../app/controller_solve.cpp" line="-157"/>
+        <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
+        <location filename="../app/controller_solve.cpp" line="-149"/>
         <source>Starting...</source>
         <translation>Iniciando...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="+31"/>
+        <location filename="../app/controller_solve.cpp" line="-106"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Não pronto: informe primeiro um board válido</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Not ready: select at least one hand in both ranges</source>
         <translation>Não pronto: selecione ao menos uma mão nos dois ranges</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the %1 range holds no hand on this board</source>
         <translation>Não pronto: o range de %1 não contém nenhuma mão neste board</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Não pronto: preencha o sizing de OOP e de IP</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Not ready: rake must be between 0 and 100%</source>
         <translation>Não pronto: o rake deve ficar entre 0 e 100%</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Not ready: the starting street is not the street of the board</source>
         <translation>Não pronto: a street inicial não é a street do board</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Not ready: a sizing text does not read: %1</source>
         <translation>Não pronto: um texto de sizing não pode ser lido: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the pot and the stack must be above 0</source>
         <translation>Não pronto: o pote e o stack devem ser maiores que 0</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+182"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Memória insuficiente: este spot precisa de mais que os %1 disponíveis</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Not enough memory: this spot needs %1, %2 are available</source>
         <translation>Memória insuficiente: este spot precisa de %1, há %2 disponíveis</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../app/app_controller.cpp" line="+89"/>
         <source>at least %1</source>
         <translation>pelo menos %1</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location filename="../app/controller_solve.cpp" line="-24"/>
         <source>Already running</source>
         <translation>Já em andamento</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+36"/>
         <source>No previous solve config (solve once first)</source>
         <translation>Nenhuma configuração de resolução anterior (resolva uma vez primeiro)</translation>
     </message>
@@ -164,7 +169,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+122"/>
+        <location filename="../qml/components/AppShell.qml" line="+129"/>
         <source>Home</source>
         <translation>Início</translation>
     </message>
@@ -204,7 +209,7 @@
         <translation>Não iniciado: o campo em edição não contém um valor válido.</translation>
     </message>
     <message>
-        <location filename="../qml/components/solve_gating.js" line="+74"/>
+        <location filename="../qml/components/solve_gating.js" line="+75"/>
         <source>flop</source>
         <translation>flop</translation>
     </message>
@@ -254,6 +259,7 @@
         <translation>O range de %1 não contém nenhuma mão.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The %1 range holds no hand on this board.</source>
         <translation>O range de %1 não contém nenhuma mão neste board.</translation>
     </message>
@@ -420,7 +426,7 @@
         <translation>×</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomeHero.qml" line="+41"/>
+        <location filename="../qml/pages/home/HomeHero.qml" line="+44"/>
         <source>Tessaval</source>
         <translation>Tessaval</translation>
     </message>
@@ -446,7 +452,7 @@
         <translation>Abrir arquivo</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomePage.qml" line="+56"/>
+        <location filename="../qml/pages/home/HomePage.qml" line="+55"/>
         <location filename="../qml/pages/home/SolveTrendCard.qml" line="+212"/>
         <source>%1s</source>
         <translation>%1s</translation>
@@ -487,11 +493,12 @@
         <translation>Abrindo %1…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Saved the project as %1 in %2.</source>
         <translation>Projeto salvo como %1 em %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lock edits made since the last solve are not in it: re-solve, then save to keep them.</source>
         <translation>As alterações de travas feitas desde a última resolução não estão nele: resolva de novo e salve para mantê-las.</translation>
     </message>
@@ -557,7 +564,7 @@
         <translation>Limpar todas as estatísticas de Jogar vs. solução (hoje + total)?</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+36"/>
+        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+45"/>
         <source>Play vs. Solution</source>
         <translation>Jogar vs. solução</translation>
     </message>
@@ -567,12 +574,12 @@
         <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Hands (Today / Total)</source>
         <translation>Mãos (hoje / total)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Accuracy (Today / Total)</source>
         <translation>Precisão (hoje / total)</translation>
     </message>
@@ -582,7 +589,7 @@
         <translation>%</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Perda média de EV (hoje / total)</translation>
     </message>
@@ -622,7 +629,7 @@
         <translation>Ações rápidas</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>→</source>
         <translation>→</translation>
     </message>
@@ -841,12 +848,12 @@ Tempo médio: %4</translation>
 <context>
     <name>LocalFileDialog</name>
     <message>
-        <location filename="../qml/components/LocalFileDialog.qml" line="+81"/>
+        <location filename="../qml/components/LocalFileDialog.qml" line="+90"/>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+140"/>
         <source>Replace file</source>
         <translation>Substituir arquivo</translation>
     </message>
@@ -877,7 +884,7 @@ Tempo médio: %4</translation>
 <context>
     <name>PlayingCard</name>
     <message>
-        <location filename="../qml/components/PlayingCard.qml" line="+178"/>
+        <location filename="../qml/components/PlayingCard.qml" line="+193"/>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -1118,7 +1125,7 @@ Tempo médio: %4</translation>
         <translation>Falha ao importar: %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/project/range_text.js" line="+220"/>
+        <location filename="../qml/pages/project/range_text.js" line="+236"/>
         <source>Import failed: the file is not a text file.</source>
         <translation>Falha na importação: o arquivo não é um arquivo de texto.</translation>
     </message>
@@ -1746,13 +1753,13 @@ Tempo médio: %4</translation>
         <translation>Não é possível distribuir %1: o adversário a tem em todas as mãos que chegam aqui. Escolha outra carta.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+97"/>
         <source>Random</source>
         <translation>Aleatória</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/DistributionsDialog.qml" line="+30"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+113"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+124"/>
         <source>Distributions</source>
         <translation>Distribuições</translation>
     </message>
@@ -1839,19 +1846,19 @@ Tempo médio: %4</translation>
     <message>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="-95"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+609"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+71"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Distribuição do %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+148"/>
+        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+154"/>
         <source>River</source>
         <translation>River</translation>
     </message>
@@ -1862,22 +1869,22 @@ Tempo médio: %4</translation>
         <translation>Turn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Available actions</source>
         <translation>Ações disponíveis</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>%1 options</source>
         <translation>%1 opções</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreePanel.qml" line="+29"/>
+        <location filename="../qml/pages/results/GameTreePanel.qml" line="+54"/>
         <source>Game Tree</source>
         <translation>Árvore do jogo</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+29"/>
+        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+43"/>
         <source>Buckets</source>
         <translation>Grupos</translation>
     </message>
@@ -1887,22 +1894,22 @@ Tempo médio: %4</translation>
         <translation>%1 exibidos</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>%1 combos</source>
         <translation>%1 combos</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Buckets are shown where a player acts.</source>
         <translation>Os grupos aparecem onde um jogador age.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandComboRow.qml" line="+56"/>
+        <location filename="../qml/pages/results/HandComboRow.qml" line="+70"/>
         <source>EV:</source>
         <translation>EV:</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+39"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+54"/>
         <source>Hand Details</source>
         <translation>Detalhes da mão</translation>
     </message>
@@ -1917,12 +1924,22 @@ Tempo médio: %4</translation>
         <translation>Carregando combos…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Nenhum combo de %1 é possível neste nó: cada mão do seu range contém uma carta do board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Nenhum combo de %1 é possível neste nó: cada mão do range do oponente contém uma carta do board.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Nenhum combo de %1 é possível neste nó: as mãos do oponente aqui bloqueiam todos eles.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+10"/>
         <source>No hand combos to display for this node.</source>
         <translation>Nenhum combo para exibir neste nó.</translation>
     </message>
@@ -1977,7 +1994,7 @@ Tempo médio: %4</translation>
         <translation>Pot odds</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+146"/>
+        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+148"/>
         <source>Node-Locking</source>
         <translation>Node-locking</translation>
     </message>
@@ -2079,7 +2096,7 @@ Tempo médio: %4</translation>
         <translation>Perfeito</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableStage.qml" line="+68"/>
+        <location filename="../qml/pages/results/PlayTableStage.qml" line="+72"/>
         <source>Play as OOP</source>
         <translation>Jogar como OOP</translation>
     </message>
@@ -2120,7 +2137,7 @@ Tempo médio: %4</translation>
         <translation>Stack: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -2145,8 +2162,8 @@ Tempo médio: %4</translation>
         <translation>Treinar spot</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableView.qml" line="+35"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+33"/>
+        <location filename="../qml/pages/results/PlayTableView.qml" line="+43"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+42"/>
         <source>Play vs. Solution</source>
         <translation>Jogar vs. solução</translation>
     </message>
@@ -2186,7 +2203,7 @@ Tempo médio: %4</translation>
         <translation>Mão encerrada</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Range view</source>
         <translation>Visão do range</translation>
     </message>
@@ -2196,22 +2213,22 @@ Tempo médio: %4</translation>
         <translation>Jogar vs. solução</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (OOP)</source>
         <translation>EV (OOP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (IP)</source>
         <translation>EV (IP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Exploitability</source>
         <translation>Explorabilidade</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/StrategyCard.qml" line="+48"/>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+63"/>
         <source>The re-solved solution differs from the one saved in the project file.</source>
         <translation>A solução recalculada difere da que foi salva no arquivo do projeto.</translation>
     </message>
@@ -2221,7 +2238,7 @@ Tempo médio: %4</translation>
         <translation>Frequências das ações</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.</source>
         <translation>O arquivo do projeto guarda apenas os nós vistos antes de ser salvo, e este nó não está entre eles. Resolva o spot de novo para ver todos os nós.</translation>
     </message>
@@ -2231,7 +2248,7 @@ Tempo médio: %4</translation>
         <translation>Estratégia por mão</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>Standard mode</source>
         <translation>Modo padrão</translation>
     </message>
@@ -2294,12 +2311,12 @@ Tempo médio: %4</translation>
         <translation>Licenças</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
         <translation>Os avisos de terceiros e os textos das licenças estão na pasta &apos;licenses&apos;, ao lado do executável.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open licenses folder</source>
         <translation>Abrir pasta de licenças</translation>
     </message>
@@ -2309,12 +2326,12 @@ Tempo médio: %4</translation>
         <translation>Abrir avisos</translation>
     </message>
     <message>
-        <location filename="../qml/pages/settings/SettingsPage.qml" line="+85"/>
+        <location filename="../qml/pages/settings/SettingsPage.qml" line="+89"/>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Reset to Defaults</source>
         <translation>Restaurar padrões</translation>
     </message>
@@ -2520,17 +2537,17 @@ Tempo médio: %4</translation>
         <translation>Tamanhos de aposta</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Options enabled</source>
         <translation>Opções ativas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Nenhuma</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
@@ -2677,12 +2694,12 @@ Tempo médio: %4</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+160"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+158"/>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
         <translation>Iterações %1 • Alvo %2% (≈ %3) • Threads %4</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+245"/>
         <source>Solve</source>
         <translation>Resolver</translation>
     </message>
@@ -2692,7 +2709,7 @@ Tempo médio: %4</translation>
         <translation>Execute o solver CFR e acompanhe o progresso em tempo real.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2732,12 +2749,12 @@ Tempo médio: %4</translation>
         <translation>Progresso</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Solver converged — finalizing results…</source>
         <translation>O solver convergiu — finalizando os resultados…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Metrics</source>
         <translation>Métricas</translation>
     </message>
@@ -2767,7 +2784,7 @@ Tempo médio: %4</translation>
         <translation>Explorabilidade</translation>
     </message>
     <message>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-159"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-157"/>
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
@@ -2792,7 +2809,7 @@ Tempo médio: %4</translation>
         <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Nenhuma execução ainda — clique em Iniciar resolução para registrar uma aqui.</translation>
     </message>
@@ -2874,7 +2891,7 @@ Tempo médio: %4</translation>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+139"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

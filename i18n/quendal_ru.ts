@@ -39,15 +39,16 @@
         <translation>Пустой путь к файлу</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+74"/>
-        <location filename="../app/controller_solve.cpp" line="+256"/>
+        <location filename="../app/app_controller.cpp" line="+92"/>
+        <location filename="../app/controller_solve.cpp" line="+280"/>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
     <message>
         <location filename="../app/controller_files.cpp" line="+84"/>
-        <location filename="../app/controller_project.cpp" line="+976"/>
+        <location filename="../app/controller_project.cpp" line="+151"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>Failed to open file: %1</source>
         <translation>Не удалось открыть файл: %1</translation>
     </message>
@@ -58,7 +59,7 @@
         <translation>Не удалось сохранить файл: %1</translation>
     </message>
     <message>
-        <location filename="../app/controller_project.cpp" line="-753"/>
+        <location filename="../app/project_file/project_file_reader.cpp" line="+43"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -77,80 +78,84 @@
         <translation>Неподдерживаемая версия проекта</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Invalid project file: %1</source>
         <translation>Недопустимый файл проекта: %1</translation>
     </message>
     <message>
-        <location line="+757"/>
+        <location filename="../app/controller_project.cpp" line="+48"/>
         <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
         <translation>Проект загружен (узлов стратегии: %1, узлов комбо: %2)</translation>
     </message>
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
-        <location filename="../qml/pages/solve/SolvePage.qml" line="+95"/>
-        <location filename="../app/controller_solve.cpp" line="-157"/>
+        <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
+        <location filename="../app/controller_solve.cpp" line="-149"/>
         <source>Starting...</source>
         <translation>Запуск...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="+31"/>
+        <location filename="../app/controller_solve.cpp" line="-106"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Не готово: сначала введите корректный борд</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Not ready: select at least one hand in both ranges</source>
         <translation>Не готово: выберите хотя бы одну руку в обоих диапазонах</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the %1 range holds no hand on this board</source>
         <translation>Не готово: в диапазоне %1 нет ни одной руки на этом борде</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>Not ready: fill out both OOP and IP sizing</source>
         <translation>Не готово: заполните сайзинги OOP и IP</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Not ready: rake must be between 0 and 100%</source>
         <translation>Не готово: рейк должен быть от 0 до 100%</translation>
     </message>
     <message>
+        <location line="-21"/>
         <source>Not ready: the starting street is not the street of the board</source>
         <translation>Не готово: начальная улица не соответствует борду</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Not ready: a sizing text does not read: %1</source>
         <translation>Не готово: текст сайзинга не читается: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Not ready: the pot and the stack must be above 0</source>
         <translation>Не готово: банк и стек должны быть больше 0</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+182"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Недостаточно памяти: этому споту нужно больше доступных %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Not enough memory: this spot needs %1, %2 are available</source>
         <translation>Недостаточно памяти: этому споту нужно %1, доступно %2</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../app/app_controller.cpp" line="+89"/>
         <source>at least %1</source>
         <translation>не менее %1</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location filename="../app/controller_solve.cpp" line="-24"/>
         <source>Already running</source>
         <translation>Уже выполняется</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+36"/>
         <source>No previous solve config (solve once first)</source>
         <translation>Нет предыдущей конфигурации расчёта (сначала выполните расчёт)</translation>
     </message>
@@ -164,7 +169,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+122"/>
+        <location filename="../qml/components/AppShell.qml" line="+129"/>
         <source>Home</source>
         <translation>Главная</translation>
     </message>
@@ -204,7 +209,7 @@
         <translation>Не запущено: в редактируемом поле недопустимое значение.</translation>
     </message>
     <message>
-        <location filename="../qml/components/solve_gating.js" line="+74"/>
+        <location filename="../qml/components/solve_gating.js" line="+75"/>
         <source>flop</source>
         <translation>флоп</translation>
     </message>
@@ -254,6 +259,7 @@
         <translation>В диапазоне %1 нет ни одной руки.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The %1 range holds no hand on this board.</source>
         <translation>В диапазоне %1 нет ни одной руки на этом борде.</translation>
     </message>
@@ -420,7 +426,7 @@
         <translation>×</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomeHero.qml" line="+41"/>
+        <location filename="../qml/pages/home/HomeHero.qml" line="+44"/>
         <source>Tessaval</source>
         <translation>Tessaval</translation>
     </message>
@@ -446,7 +452,7 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/HomePage.qml" line="+56"/>
+        <location filename="../qml/pages/home/HomePage.qml" line="+55"/>
         <location filename="../qml/pages/home/SolveTrendCard.qml" line="+212"/>
         <source>%1s</source>
         <translation>%1 с</translation>
@@ -487,11 +493,12 @@
         <translation>Открытие %1…</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Saved the project as %1 in %2.</source>
         <translation>Проект сохранён как %1 в папке %2.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Lock edits made since the last solve are not in it: re-solve, then save to keep them.</source>
         <translation>Изменения фиксации после последнего расчёта в него не вошли: пересчитайте, затем сохраните, чтобы их сохранить.</translation>
     </message>
@@ -557,7 +564,7 @@
         <translation>Удалить всю статистику игры против решения (за сегодня и за всё время)?</translation>
     </message>
     <message>
-        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+36"/>
+        <location filename="../qml/pages/home/PracticeStatsCard.qml" line="+45"/>
         <source>Play vs. Solution</source>
         <translation>Игра против решения</translation>
     </message>
@@ -567,12 +574,12 @@
         <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Hands (Today / Total)</source>
         <translation>Раздачи (сегодня / всего)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Accuracy (Today / Total)</source>
         <translation>Точность (сегодня / всего)</translation>
     </message>
@@ -582,7 +589,7 @@
         <translation>%</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Avg EV Loss (Today / Total)</source>
         <translation>Ср. потеря EV (сегодня / всего)</translation>
     </message>
@@ -622,7 +629,7 @@
         <translation>Быстрые действия</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>→</source>
         <translation>→</translation>
     </message>
@@ -841,12 +848,12 @@ Avg runtime: %4</source>
 <context>
     <name>LocalFileDialog</name>
     <message>
-        <location filename="../qml/components/LocalFileDialog.qml" line="+81"/>
+        <location filename="../qml/components/LocalFileDialog.qml" line="+90"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+140"/>
         <source>Replace file</source>
         <translation>Заменить файл</translation>
     </message>
@@ -877,7 +884,7 @@ Avg runtime: %4</source>
 <context>
     <name>PlayingCard</name>
     <message>
-        <location filename="../qml/components/PlayingCard.qml" line="+178"/>
+        <location filename="../qml/components/PlayingCard.qml" line="+193"/>
         <source>?</source>
         <translation>?</translation>
     </message>
@@ -1118,7 +1125,7 @@ Avg runtime: %4</source>
         <translation>Ошибка импорта: %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/project/range_text.js" line="+220"/>
+        <location filename="../qml/pages/project/range_text.js" line="+236"/>
         <source>Import failed: the file is not a text file.</source>
         <translation>Ошибка импорта: файл не является текстовым.</translation>
     </message>
@@ -1746,13 +1753,13 @@ Avg runtime: %4</source>
         <translation>Нельзя сдать %1: она есть у соперника в каждой руке, которая доходит сюда. Выберите другую карту.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+97"/>
         <source>Random</source>
         <translation>Случайно</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/DistributionsDialog.qml" line="+30"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+113"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+124"/>
         <source>Distributions</source>
         <translation>Распределения</translation>
     </message>
@@ -1839,19 +1846,19 @@ Avg runtime: %4</source>
     <message>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="-95"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+609"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+71"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Сдача: %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+148"/>
+        <location filename="../qml/pages/results/PlayHandDetailsPanel.qml" line="+154"/>
         <source>River</source>
         <translation>Ривер</translation>
     </message>
@@ -1862,22 +1869,22 @@ Avg runtime: %4</source>
         <translation>Тёрн</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Available actions</source>
         <translation>Доступные действия</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>%1 options</source>
         <translation>Вариантов: %1</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreePanel.qml" line="+29"/>
+        <location filename="../qml/pages/results/GameTreePanel.qml" line="+54"/>
         <source>Game Tree</source>
         <translation>Дерево игры</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+29"/>
+        <location filename="../qml/pages/results/HandBucketsCard.qml" line="+43"/>
         <source>Buckets</source>
         <translation>Группы</translation>
     </message>
@@ -1887,22 +1894,22 @@ Avg runtime: %4</source>
         <translation>Показано: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>%1 combos</source>
         <translation>%1 комбо</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Buckets are shown where a player acts.</source>
         <translation>Группы показываются там, где ходит игрок.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandComboRow.qml" line="+56"/>
+        <location filename="../qml/pages/results/HandComboRow.qml" line="+70"/>
         <source>EV:</source>
         <translation>EV:</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+39"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+54"/>
         <source>Hand Details</source>
         <translation>Детали рук</translation>
     </message>
@@ -1917,12 +1924,22 @@ Avg runtime: %4</source>
         <translation>Загрузка комбинаций…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Ни одна комбинация %1 невозможна в этом узле: каждая рука его диапазона содержит карту борда.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Ни одна комбинация %1 невозможна в этом узле: каждая рука диапазона соперника содержит карту борда.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Ни одна комбинация %1 невозможна в этом узле: руки соперника здесь блокируют их все.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../qml/pages/results/HandDetailsCard.qml" line="+10"/>
         <source>No hand combos to display for this node.</source>
         <translation>В этом узле нет комбинаций для показа.</translation>
     </message>
@@ -1977,7 +1994,7 @@ Avg runtime: %4</source>
         <translation>Шансы банка</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+146"/>
+        <location filename="../qml/pages/results/NodeLockPanel.qml" line="+148"/>
         <source>Node-Locking</source>
         <translation>Фиксация узла</translation>
     </message>
@@ -2079,7 +2096,7 @@ Avg runtime: %4</source>
         <translation>Идеально</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableStage.qml" line="+68"/>
+        <location filename="../qml/pages/results/PlayTableStage.qml" line="+72"/>
         <source>Play as OOP</source>
         <translation>Играть за OOP</translation>
     </message>
@@ -2120,7 +2137,7 @@ Avg runtime: %4</source>
         <translation>Стек: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -2145,8 +2162,8 @@ Avg runtime: %4</source>
         <translation>Тренировать спот</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/PlayTableView.qml" line="+35"/>
-        <location filename="../qml/pages/results/ResultsHeader.qml" line="+33"/>
+        <location filename="../qml/pages/results/PlayTableView.qml" line="+43"/>
+        <location filename="../qml/pages/results/ResultsHeader.qml" line="+42"/>
         <source>Play vs. Solution</source>
         <translation>Игра против решения</translation>
     </message>
@@ -2186,7 +2203,7 @@ Avg runtime: %4</source>
         <translation>Раздача окончена</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Range view</source>
         <translation>Диапазоны</translation>
     </message>
@@ -2196,22 +2213,22 @@ Avg runtime: %4</source>
         <translation>Игра против решения</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (OOP)</source>
         <translation>EV (OOP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>EV (IP)</source>
         <translation>EV (IP)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Exploitability</source>
         <translation>Эксплуатир.</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/StrategyCard.qml" line="+48"/>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+63"/>
         <source>The re-solved solution differs from the one saved in the project file.</source>
         <translation>Пересчитанное решение отличается от сохранённого в файле проекта.</translation>
     </message>
@@ -2221,7 +2238,7 @@ Avg runtime: %4</source>
         <translation>Частоты действий</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+54"/>
         <source>The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.</source>
         <translation>Файл проекта содержит только узлы, просмотренные до сохранения, и этого узла среди них нет. Пересчитайте спот, чтобы увидеть все узлы.</translation>
     </message>
@@ -2231,7 +2248,7 @@ Avg runtime: %4</source>
         <translation>Стратегия по рукам</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>Standard mode</source>
         <translation>Обычный</translation>
     </message>
@@ -2294,12 +2311,12 @@ Avg runtime: %4</source>
         <translation>Лицензии</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+56"/>
         <source>Third-party notices and license texts are included in the &apos;licenses&apos; folder next to the executable.</source>
         <translation>Уведомления третьих сторон и тексты лицензий находятся в папке «licenses» рядом с исполняемым файлом.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open licenses folder</source>
         <translation>Открыть папку лицензий</translation>
     </message>
@@ -2309,12 +2326,12 @@ Avg runtime: %4</source>
         <translation>Открыть уведомления</translation>
     </message>
     <message>
-        <location filename="../qml/pages/settings/SettingsPage.qml" line="+85"/>
+        <location filename="../qml/pages/settings/SettingsPage.qml" line="+89"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Reset to Defaults</source>
         <translation>Сбросить по умолчанию</translation>
     </message>
@@ -2520,17 +2537,17 @@ Avg runtime: %4</source>
         <translation>Сайзинги</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Options enabled</source>
         <translation>Включённые опции</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Controls</source>
         <translation>Управление</translation>
     </message>
@@ -2677,12 +2694,12 @@ Avg runtime: %4</source>
     </message>
     <message>
         <location line="+30"/>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+160"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="+158"/>
         <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
         <translation>Итерации %1 • Цель %2% (≈ %3) • Потоки %4</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+245"/>
         <source>Solve</source>
         <translation>Расчёт</translation>
     </message>
@@ -2692,7 +2709,7 @@ Avg runtime: %4</source>
         <translation>Запустите CFR-солвер и следите за ходом расчёта в реальном времени.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -2732,12 +2749,12 @@ Avg runtime: %4</source>
         <translation>Ход расчёта</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source>Solver converged — finalizing results…</source>
         <translation>Солвер сошёлся — завершение результатов…</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Metrics</source>
         <translation>Показатели</translation>
     </message>
@@ -2767,7 +2784,7 @@ Avg runtime: %4</source>
         <translation>Эксплуатируемость</translation>
     </message>
     <message>
-        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-159"/>
+        <location filename="../qml/pages/solve/SolveRecentRunsCard.qml" line="-157"/>
         <source>Completed</source>
         <translation>Завершено</translation>
     </message>
@@ -2792,7 +2809,7 @@ Avg runtime: %4</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>No runs yet — click Start Solve to record a run here.</source>
         <translation>Запусков пока нет — нажмите «Начать расчёт», чтобы запись появилась здесь.</translation>
     </message>
@@ -2874,7 +2891,7 @@ Avg runtime: %4</source>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+139"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Бет %1</translation>
     </message>

@@ -443,6 +443,8 @@ Item {
                 boardText: root._solvedValue("boardText", "")
                 rakePercent: root._solvedValue("rakePercent", 0)
                 rakeCap: root._solvedValue("rakeCap", 0)
+                oopRangeText: root._solvedValue("oopRangeText", "")
+                ipRangeText: root._solvedValue("ipRangeText", "")
                 onGoToSolve: root.navIndex = Nav.SOLVE
             }
 
