@@ -79,6 +79,10 @@ class AppController : public QObject {
     // agrees with the root the file kept, "differs" when it does not; else
     // empty.
     Q_PROPERTY(QString fileSolutionCheck READ fileSolutionCheck NOTIFY resultsChanged)
+    // The solve map of the spot the results belong to, and of the solve
+    // running: the last start's map, or an opened file's stored settings;
+    // empty when there is none.
+    Q_PROPERTY(QVariantMap lastSolveConfig READ lastSolveConfig NOTIFY resultsChanged)
 
 public:
     explicit AppController(QObject* parent = nullptr);
@@ -111,6 +115,7 @@ public:
     bool developerMode() const { return developerMode_; }
     bool resultsFromFile() const { return resultsFromFile_; }
     QString fileSolutionCheck() const { return fileSolutionCheck_; }
+    QVariantMap lastSolveConfig() const { return lastSolveConfig_; }
 
     // Solve control.
     Q_INVOKABLE void startSolve();

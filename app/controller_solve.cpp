@@ -214,6 +214,8 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     runningSolveEstimate_ = need.bytes;
     emit resultsChanged();
     refreshMemoryTexts(false, true);
+    // Nothing of this solve is done yet, whatever the last one reached.
+    setProgress(0.0);
     solveStartTime_ = std::chrono::steady_clock::now();
     setRunning(true);
     const std::uint64_t epoch = ++epoch_;

@@ -39,8 +39,8 @@
         <translation>Percorso del file vuoto</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+92"/>
-        <location filename="../app/controller_solve.cpp" line="+292"/>
+        <location filename="../app/app_controller.cpp" line="+97"/>
+        <location filename="../app/controller_solve.cpp" line="+301"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>Versione del progetto non supportata</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Invalid project file: %1</source>
         <translation>File di progetto non valido: %1</translation>
     </message>
@@ -90,12 +90,12 @@
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
         <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
-        <location filename="../app/controller_solve.cpp" line="-147"/>
+        <location filename="../app/controller_solve.cpp" line="-153"/>
         <source>Starting...</source>
         <translation>Avvio...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="-119"/>
+        <location filename="../app/controller_solve.cpp" line="-121"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Non pronto: inserisci prima un board valido</translation>
     </message>
@@ -155,7 +155,7 @@
         <translation>Non pronto: le size del %1 danno troppe puntate e rilanci (più di %2 in una linea)</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+188"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Memoria insufficiente: questo spot richiede più dei %1 disponibili</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Memoria insufficiente: questo spot richiede %1, disponibili %2</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+89"/>
+        <location filename="../app/app_controller.cpp" line="+103"/>
         <source>at least %1</source>
         <translation>almeno %1</translation>
     </message>
@@ -189,7 +189,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+126"/>
+        <location filename="../qml/components/AppShell.qml" line="+133"/>
         <source>Home</source>
         <translation>Home</translation>
     </message>
@@ -299,7 +299,7 @@
         <translation>Le size del %1 danno troppe puntate e rilanci: una linea di puntate ne conterrebbe più di %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Not enough memory: the solve needs %1, %2 are available.</source>
         <translation>Memoria insufficiente: il calcolo richiede %1, disponibili %2.</translation>
     </message>
@@ -1872,12 +1872,12 @@ Durata media: %4</translation>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
         <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+623"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+82"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Carta %1</translation>
     </message>
@@ -1949,7 +1949,17 @@ Durata media: %4</translation>
         <translation>Caricamento combo…</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="-568"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Nessuna combo di %1 è possibile in questo nodo: ogni mano del suo range contiene una carta del board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Nessuna combo di %1 è possibile in questo nodo: ogni mano del range dell&apos;avversario contiene una carta del board.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Nessuna combo di %1 è possibile in questo nodo: le mani dell&apos;avversario qui le bloccano tutte.</translation>
     </message>
@@ -2906,7 +2916,7 @@ Durata media: %4</translation>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+153"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

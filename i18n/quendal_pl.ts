@@ -39,8 +39,8 @@
         <translation>Pusta ścieżka pliku</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+92"/>
-        <location filename="../app/controller_solve.cpp" line="+292"/>
+        <location filename="../app/app_controller.cpp" line="+97"/>
+        <location filename="../app/controller_solve.cpp" line="+301"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>Nieobsługiwana wersja projektu</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Invalid project file: %1</source>
         <translation>Nieprawidłowy plik projektu: %1</translation>
     </message>
@@ -90,12 +90,12 @@
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
         <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
-        <location filename="../app/controller_solve.cpp" line="-147"/>
+        <location filename="../app/controller_solve.cpp" line="-153"/>
         <source>Starting...</source>
         <translation>Uruchamianie...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="-119"/>
+        <location filename="../app/controller_solve.cpp" line="-121"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Niegotowe: najpierw wpisz prawidłowy board</translation>
     </message>
@@ -155,7 +155,7 @@
         <translation>Niegotowe: rozmiary na %1 dają zbyt wiele betów i podbić (ponad %2 w jednej linii)</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+188"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Za mało pamięci: ten spot wymaga więcej niż dostępne %1</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Za mało pamięci: ten spot wymaga %1, dostępne jest %2</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+89"/>
+        <location filename="../app/app_controller.cpp" line="+103"/>
         <source>at least %1</source>
         <translation>co najmniej %1</translation>
     </message>
@@ -189,7 +189,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+126"/>
+        <location filename="../qml/components/AppShell.qml" line="+133"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
@@ -299,7 +299,7 @@
         <translation>Rozmiary na %1 dają zbyt wiele betów i podbić: jedna linia licytacji miałaby ich ponad %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Not enough memory: the solve needs %1, %2 are available.</source>
         <translation>Za mało pamięci: obliczenie wymaga %1, dostępne jest %2.</translation>
     </message>
@@ -1872,12 +1872,12 @@ Dziennie: %2
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
         <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+623"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+82"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Karta: %1</translation>
     </message>
@@ -1949,7 +1949,17 @@ Dziennie: %2
         <translation>Wczytywanie kombinacji…</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="-568"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Żadna kombinacja %1 nie jest możliwa w tym węźle: każda ręka jego zakresu zawiera kartę z boardu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Żadna kombinacja %1 nie jest możliwa w tym węźle: każda ręka zakresu przeciwnika zawiera kartę z boardu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Żadna kombinacja %1 nie jest możliwa w tym węźle: ręce przeciwnika blokują tu je wszystkie.</translation>
     </message>
@@ -2906,7 +2916,7 @@ Dziennie: %2
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+153"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

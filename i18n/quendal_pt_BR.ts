@@ -39,8 +39,8 @@
         <translation>Caminho de arquivo vazio</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+92"/>
-        <location filename="../app/controller_solve.cpp" line="+292"/>
+        <location filename="../app/app_controller.cpp" line="+97"/>
+        <location filename="../app/controller_solve.cpp" line="+301"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -78,7 +78,7 @@
         <translation>Versão de projeto não suportada</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Invalid project file: %1</source>
         <translation>Arquivo de projeto inválido: %1</translation>
     </message>
@@ -90,12 +90,12 @@
     <message>
         <location filename="../qml/components/TopBar.qml" line="+55"/>
         <location filename="../qml/pages/solve/SolvePage.qml" line="+94"/>
-        <location filename="../app/controller_solve.cpp" line="-147"/>
+        <location filename="../app/controller_solve.cpp" line="-153"/>
         <source>Starting...</source>
         <translation>Iniciando...</translation>
     </message>
     <message>
-        <location filename="../app/controller_solve.cpp" line="-119"/>
+        <location filename="../app/controller_solve.cpp" line="-121"/>
         <source>Not ready: enter a valid board first</source>
         <translation>Não pronto: informe primeiro um board válido</translation>
     </message>
@@ -155,7 +155,7 @@
         <translation>Não está pronto: os tamanhos do %1 geram apostas e aumentos demais (mais de %2 em uma linha)</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+188"/>
         <source>Not enough memory: this spot needs more than the %1 available</source>
         <translation>Memória insuficiente: este spot precisa de mais que os %1 disponíveis</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Memória insuficiente: este spot precisa de %1, há %2 disponíveis</translation>
     </message>
     <message>
-        <location filename="../app/app_controller.cpp" line="+89"/>
+        <location filename="../app/app_controller.cpp" line="+103"/>
         <source>at least %1</source>
         <translation>pelo menos %1</translation>
     </message>
@@ -189,7 +189,7 @@
 <context>
     <name>AppShell</name>
     <message>
-        <location filename="../qml/components/AppShell.qml" line="+126"/>
+        <location filename="../qml/components/AppShell.qml" line="+133"/>
         <source>Home</source>
         <translation>Início</translation>
     </message>
@@ -299,7 +299,7 @@
         <translation>Os tamanhos do %1 geram apostas e aumentos demais: uma linha de apostas teria mais de %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Not enough memory: the solve needs %1, %2 are available.</source>
         <translation>Memória insuficiente: o cálculo precisa de %1, há %2 disponíveis.</translation>
     </message>
@@ -1872,12 +1872,12 @@ Tempo médio: %4</translation>
         <location line="+1"/>
         <location filename="../qml/pages/results/NodeFiguresBox.qml" line="+14"/>
         <location filename="../qml/pages/results/ResultsHeader.qml" line="-106"/>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="+623"/>
+        <location filename="../qml/pages/results/ResultsPage.qml" line="+630"/>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+82"/>
+        <location filename="../qml/pages/results/GameTreeLevel.qml" line="+85"/>
         <source>Deal %1</source>
         <translation>Distribuição do %1</translation>
     </message>
@@ -1949,7 +1949,17 @@ Tempo médio: %4</translation>
         <translation>Carregando combos…</translation>
     </message>
     <message>
-        <location filename="../qml/pages/results/ResultsPage.qml" line="-568"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+142"/>
+        <source>No combo of %1 is possible at this node: every hand of its range holds a card of the board.</source>
+        <translation>Nenhum combo de %1 é possível neste nó: cada mão do seu range contém uma carta do board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No combo of %1 is possible at this node: every hand of the opponent&apos;s range holds a card of the board.</source>
+        <translation>Nenhum combo de %1 é possível neste nó: cada mão do range do oponente contém uma carta do board.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>No combo of %1 is possible at this node: the opponent&apos;s hands here block them all.</source>
         <translation>Nenhum combo de %1 é possível neste nó: as mãos do oponente aqui bloqueiam todos eles.</translation>
     </message>
@@ -2906,7 +2916,7 @@ Tempo médio: %4</translation>
     <name>TreeNode</name>
     <message>
         <location filename="../qml/components/tree_node.js" line="+12"/>
-        <location filename="../qml/pages/results/results_actions.js" line="+153"/>
+        <location filename="../qml/pages/results/results_actions.js" line="+24"/>
         <source>Bet %1</source>
         <translation>Bet %1</translation>
     </message>

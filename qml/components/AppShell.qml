@@ -122,6 +122,13 @@ Item {
     ]
     on_EstimateInputsChanged: _scheduleSolveMemEstimate()
 
+    // The spot the results belong to, and the one a running solve runs: the
+    // controller's last solve map as project state; null without one. The
+    // results page and practice show it, and the solve page and the top bar
+    // while it runs, whatever the set-up page holds by now.
+    readonly property var solvedSpot: controller ? Gating.stateFromSolveMap(controller.lastSolveConfig) : null
+    readonly property var _runningSpot: controller && controller.running ? solvedSpot : null
+
     readonly property var _pageTitles: ({
         home: qsTr("Home"), setup: qsTr("Setup"), solve: qsTr("Solve"),
         results: qsTr("Results"), settings: qsTr("Settings"), app: qsTr("Tessaval")
@@ -165,6 +172,7 @@ Item {
     // shell's again: a page that wrote one of them had replaced its binding.
     // The solve page's thread count is pushed too, so that it always shows
     // the shell's after a wholesale change; its own picks still come back.
+    // Its other values are those of the solve running while one runs.
     function syncPagesFromRoot() {
         const pages = [projectPage, solvePage]
         for (let p = 0; p < pages.length; ++p) {
@@ -172,10 +180,24 @@ Item {
             if (!page)
                 continue
             ProjectState.KEYS.forEach(function (key) {
-                if (key.name !== "threadCount" || page === solvePage)
+                if (key.name === "threadCount" && page === solvePage)
+                    page.threadCount = Qt.binding(function () { return root.threadCount })
+                else if (page === solvePage)
+                    page[key.name] = Qt.binding(function () { return root._runValue(key.name) })
+                else if (key.name !== "threadCount")
                     page[key.name] = Qt.binding(function () { return root[key.name] })
             })
         }
+    }
+
+    // A value of the solve running, else of the set-up page (the next solve).
+    function _runValue(name) {
+        return _runningSpot && _runningSpot[name] !== undefined ? _runningSpot[name] : root[name]
+    }
+
+    // A value of the solved spot; `none` without one.
+    function _solvedValue(name, none) {
+        return solvedSpot && solvedSpot[name] !== undefined ? solvedSpot[name] : none
     }
 
     // The set-up page's edits come back into the shell.
@@ -345,8 +367,8 @@ Item {
             solveBlockText: root.solveBlock.text
             projectEnabled: root.hasProject
             currentPage: root.navIndex
-            maxIterations: root.maxIterations
-            targetExploitability: root.targetExploitability
+            maxIterations: root._runValue("maxIterations")
+            targetExploitability: root._runValue("targetExploitability")
             pageTitle: Nav.pageTitle(root.navIndex, root._pageTitles)
             pageSubtitle: root.navIndex === Nav.SOLVE && root.controller && root.controller.running
                           ? root.controller.statusText : ""
@@ -423,9 +445,11 @@ Item {
                 theme: root.theme
                 type: root.type
                 controller: root.controller
-                boardText: root.boardText
-                rakePercent: root.rakePercent
-                rakeCap: root.rakeCap
+                boardText: root._solvedValue("boardText", "")
+                rakePercent: root._solvedValue("rakePercent", 0)
+                rakeCap: root._solvedValue("rakeCap", 0)
+                oopRangeText: root._solvedValue("oopRangeText", "")
+                ipRangeText: root._solvedValue("ipRangeText", "")
                 onGoToSolve: root.navIndex = Nav.SOLVE
             }
 

@@ -177,6 +177,27 @@ function solveConfigMap(state) {
     return map
 }
 
+// The project state a solve map holds (what solveConfigMap made it from):
+// its keys converted to their types, the target in percent of the pot
+// again; null without a map.
+function stateFromSolveMap(map) {
+    if (!map || typeof map !== "object" || map.board === undefined)
+        return null
+    const state = {}
+    const keys = ProjectState.KEYS
+    for (let i = 0; i < keys.length; ++i) {
+        const k = keys[i]
+        const value = k.mapKey.length > 0 ? ProjectState.convertValue(k.type, map[k.mapKey]) : undefined
+        if (value !== undefined)
+            state[k.name] = value
+    }
+    const pot = Number(state.startingPot)
+    const chips = Number(state.targetExploitability)
+    // Twelve digits: the percentage as typed, not the float the division leaves.
+    state.targetExploitability = pot > 0 && isFinite(chips) ? Number((chips * 100 / pot).toPrecision(12)) : 0
+    return state
+}
+
 // The properties whose change asks for a new memory estimate.
 var ESTIMATE_KEYS = ProjectState.KEYS.map(function (k) { return k.name }).filter(function (n) {
     return n !== "betSizesText" && n !== "maxIterations" && n !== "targetExploitability"

@@ -188,9 +188,13 @@ private slots:
         QVERIFY(!c.statusText().startsWith("Not ready"));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(!c.running());
-        // The stored map is the river map: a re-solve runs it again.
+        // The stored map is the river map: a re-solve runs it again, from
+        // no progress.
+        QCOMPARE(c.progress(), 1.0);
         c.reSolveWithNodeLocks();
         QVERIFY(c.running());
+        QCOMPARE(c.progress(), 0.0);
+        QCOMPARE(c.lastSolveConfig().value("ip_range").toString(), QString("100%"));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QCOMPARE(c.resultIterations(), 5);
     }

@@ -252,9 +252,9 @@ TestCase {
     }
     function test_details(data) {
         const calls = []
-        const d = Details.buildDetails(data.entry, {
-            showdown: function (board, oop, ip) { calls.push([board, oop, ip]); return { winner: data.showdown } },
-            rakePercent: 5, rakeCap: 0
+        // Each hand raked as its spot: 5 %, no cap.
+        const d = Details.buildDetails(Object.assign({ rakePercent: 5, rakeCap: 0 }, data.entry), {
+            showdown: function (board, oop, ip) { calls.push([board, oop, ip]); return { winner: data.showdown } }
         })
         compare([d.flopActions, d.turnActions, d.riverActions], [data.flop, data.turn, data.river])
         if (data.rake !== undefined)

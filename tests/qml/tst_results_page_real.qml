@@ -164,6 +164,12 @@ TestCase {
         verify(legendNote.visible)
         compare(legendNote.text, note.text)
         // The tiles of the node's actions show no frequency either.
+        const shown = shownFrequencies(p)
+        compare(shown.length, 2, "only the two actions taken: " + shown)
+    }
+
+    // The frequencies the tree's tiles show.
+    function shownFrequencies(p) {
         const shown = []
         const walk = function (item) {
             if (item.objectName === "freqText" && item.visible)
@@ -172,7 +178,35 @@ TestCase {
                 walk(item.children[i])
         }
         walk(p)
-        compare(shown.length, 2, "only the two actions taken: " + shown)
+        return shown
+    }
+
+    // Turn Kh9d4c8c, river Ah: IP's hands all hold it, so neither seat has a
+    // possible combo, and the board is why. The tile of OOP's check there
+    // shows no frequency either.
+    function test_theBoardAsTheReasonForNoPossibleCombo() {
+        const s = spot()
+        s.board = "Kh9d4c8c"
+        s.oop_range = "AA"
+        s.ip_range = "AhQh, AhJh"
+        const p = createTemporaryObject(pageComponent, testCase,
+                                        { boardText: s.board, oopRangeText: s.oop_range, ipRangeText: s.ip_range })
+        appController.startSolveWithConfig(s)
+        tryVerify(function () { return !appController.running }, 60000)
+        compare(appController.statusText, "Done")
+        const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
+        p.selectActionAtLevel(0, pick("check"))
+        p.selectActionAtLevel(1, pick("check"))
+        p.openChancePicker(2, p.currentNodeIndex)
+        mouseClick(findChild(p.chancePicker.contentItem, "chanceCard_Ah"))
+        tryCompare(p, "_handCombosLoading", false)
+        const note = findChild(p, "noHandCombos")
+        compare(note.text, "No combo of OOP is possible at this node: every hand of the opponent's range holds a card of the board.")
+        p.selectActionAtLevel(3, pick("check"))
+        compare(p.selectedPlayer, "IP")
+        tryCompare(p, "_handCombosLoading", false)
+        compare(note.text, "No combo of IP is possible at this node: every hand of its range holds a card of the board.")
+        compare(shownFrequencies(p).length, 2, "only the turn's two checks")
     }
 
     // On a two-suited turn the solver deals clubs for diamonds: a river shown

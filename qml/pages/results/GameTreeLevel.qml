@@ -21,6 +21,9 @@ Column {
     readonly property bool isCurrent: index === levelCount - 1
     readonly property bool isChance: meta.nodeType === "chance"
     readonly property bool hasLocks: page ? page._nodeHasLocks(nodeIndex) : false
+    // No combo of the player to act is possible at the node: neither its
+    // tiles nor the one of the action taken there show a frequency.
+    readonly property bool noPossibleCombos: !!page && page._noPossibleCombosAt(nodeIndex)
     readonly property bool interactive: !!page && !page.playMode
     readonly property string chanceCardText: {
         if (!isChance || selectedActionIndex < 0 || !page)
@@ -183,8 +186,7 @@ Column {
             action: entry && entry.name !== undefined ? String(entry.name) : ""
             actionType: entry && entry.actionType !== undefined ? String(entry.actionType) : ""
             // No frequency where no combo of the player to act is possible.
-            frequency: entry && typeof entry.frequency === "number"
-                       && !(level.isCurrent && level.page.noPossibleCombos) ? entry.frequency : -1
+            frequency: entry && typeof entry.frequency === "number" && !level.noPossibleCombos ? entry.frequency : -1
             locked: level.hasLocks || (child >= 0 && level.page._nodeHasLocks(child))
             pot: typeof childMeta.pot === "number" ? childMeta.pot : level._num(level.meta.pot)
             hasChildren: child >= 0 && level.page._actionsForNode(child).length > 0

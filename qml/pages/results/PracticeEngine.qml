@@ -524,7 +524,7 @@ QtObject {
         const meta = p._metaForNode(_playNode())
         const entry = Logic.handLogEntry({
             board: p.playBoardText, role: p.playRole, oop: p.oopCard1 + p.oopCard2,
-            ip: p.ipCard1 + p.ipCard2, line: p.playActionLine
+            ip: p.ipCard1 + p.ipCard2, line: p.playActionLine, rakePercent: p.rakePercent, rakeCap: p.rakeCap
         }, meta, extra)
         p.playHandLog.insert(0, entry)
         if (p.playFollowLatestHandDetails)
@@ -649,9 +649,7 @@ QtObject {
     function _buildPlayHandDetails(entry) {
         const c = _controller()
         return Details.buildDetails(entry, {
-            showdown: _has("showdownWinner") ? function (board, oop, ip) { return c.showdownWinner(board, oop, ip) } : null,
-            rakePercent: page.rakePercent,
-            rakeCap: page.rakeCap
+            showdown: _has("showdownWinner") ? function (board, oop, ip) { return c.showdownWinner(board, oop, ip) } : null
         })
     }
 

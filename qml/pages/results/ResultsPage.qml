@@ -30,6 +30,9 @@ Item {
     property string boardText: ""
     property real rakePercent: 0.0
     property int rakeCap: 0
+    // The solved spot's ranges, for why no combo of a seat is possible.
+    property string oopRangeText: ""
+    property string ipRangeText: ""
 
     signal goToSolve()
 
@@ -50,10 +53,9 @@ Item {
     readonly property var currentActions: _currentActionsOf(currentNodeIndex)
     // No combo of the player to act can be at the node: the page says so
     // instead of showing figures.
-    readonly property bool noPossibleCombos: currentMeta.nodeType === "decision" && Actions.noPossibleCombos(currentActions)
+    readonly property bool noPossibleCombos: _noPossibleCombosAt(currentNodeIndex)
     readonly property string noPossibleCombosText: noPossibleCombos
-        ? qsTranslate("ResultsPage", "No combo of %1 is possible at this node: the opponent's hands here block them all.").arg(currentMeta.player)
-        : ""
+        ? Actions.noPossibleCombosText(currentMeta.player, oopRangeText, ipRangeText, treeBoardText) : ""
     readonly property var actionFrequenciesActions: noPossibleCombos ? [] : Actions.normalizeActionEvsAroundFold(currentActions)
     readonly property bool _darkPalette: !!theme && !!theme.dark
     // An opened project file: only the nodes it keeps can be shown, and
@@ -278,6 +280,11 @@ Item {
         return _colorizeBetRaiseActions(_rawActionDefinitionsFor(nodeIndex))
     }
 
+    // The range view's rule at any node of the tree (GameTreeLevel asks it too).
+    function _noPossibleCombosAt(nodeIndex) {
+        return !playMode && _metaForNode(nodeIndex).nodeType === "decision" && Actions.noPossibleCombos(_rawActionDefinitionsFor(nodeIndex))
+    }
+
     // Nothing is asked while the play view hides the panels that show it.
     function _currentActionsOf(nodeIndex) {
         if (!controller)
@@ -328,8 +335,8 @@ Item {
         _scheduleHandCombosLoad()
     }
 
-    // The shell sets the board of an opened project after the controller
-    // announced its result: the header follows at once.
+    // The solved board may reach the page after the controller's
+    // announcement of its result: the header follows at once.
     onBoardTextChanged: rebuildBreadcrumbs()
 
     function _onRunningChanged() {

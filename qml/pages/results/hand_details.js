@@ -119,9 +119,9 @@ function rakeTaken(pot, rakePercent, rakeCap) {
     return isFinite(cap) && cap > 0 ? Math.min(raw, cap) : raw
 }
 
-// The details record of one log entry. `opts`: `showdown` (a function of
-// board, OOP's and IP's cards returning {winner}, or null), `rakePercent`,
-// `rakeCap`.
+// The details record of one log entry, raked as the spot it was played in
+// (its `rakePercent` and `rakeCap`). `opts`: `showdown` (a function of
+// board, OOP's and IP's cards returning {winner}, or null).
 function buildDetails(entry, opts) {
     const e = entry || {}
     const o = opts || {}
@@ -156,7 +156,7 @@ function buildDetails(entry, opts) {
         riverActions: byStreet[2],
         winner: winner,
         wonAmount: wonAmount(winner, _num(e.pot), _num(e.investedOop), _num(e.investedIp)),
-        rakeTaken: stopped ? NaN : rakeTaken(matchedPot(e.pot, e.investedOop, e.investedIp), o.rakePercent, o.rakeCap)
+        rakeTaken: stopped ? NaN : rakeTaken(matchedPot(e.pot, e.investedOop, e.investedIp), e.rakePercent, e.rakeCap)
     }
 }
 

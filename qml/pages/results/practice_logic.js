@@ -360,7 +360,7 @@ function drillFeedback(info, bestName, epsilon, relativeTol) {
 // ---- Hand log --------------------------------------------------------------
 
 var LOG_FIELDS = ["board", "role", "oop", "ip", "line", "mistakeAction", "correctAction", "evLoss",
-                  "pot", "investedOop", "investedIp", "isMistake"]
+                  "pot", "investedOop", "investedIp", "isMistake", "rakePercent", "rakeCap"]
 
 function _finiteOr0(v) {
     const n = _num(v)
@@ -368,8 +368,9 @@ function _finiteOr0(v) {
 }
 
 // A log entry with every field: the hand as it stands (`hand`: board,
-// role, oop, ip, line), the amounts of the node where it ended (`meta`),
-// and `extra` over the defaults.
+// role, oop, ip, line, and the rake of the spot it is played in,
+// rakePercent and rakeCap), the amounts of the node where it ended
+// (`meta`), and `extra` over the defaults.
 function handLogEntry(hand, meta, extra) {
     const m = meta || {}
     const entry = {
@@ -384,7 +385,9 @@ function handLogEntry(hand, meta, extra) {
         pot: _finiteOr0(m.pot),
         investedOop: _finiteOr0(m.investedOop),
         investedIp: _finiteOr0(m.investedIp),
-        isMistake: false
+        isMistake: false,
+        rakePercent: _finiteOr0(hand.rakePercent),
+        rakeCap: _finiteOr0(hand.rakeCap)
     }
     if (extra) {
         for (const k in extra)

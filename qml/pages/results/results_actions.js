@@ -1,7 +1,9 @@
 .pragma library
 // The actions of a node as the results page shows them: the colours of
 // sized bets and raises (ranked by size within the node), EVs told relative
-// to folding, the pseudo action of a chance node, colour keys and labels.
+// to folding, the pseudo action of a chance node, why no combo of a seat is
+// possible at a node, colour keys and labels.
+.import "../project/range_text.js" as RangeText
 
 var BET_COLORS_DARK = ["#818CF8", "#A78BFA", "#C084FC", "#E879F9", "#F0ABFC"]
 var RAISE_COLORS_DARK = ["#FDBA74", "#FB923C", "#F97316", "#EA580C", "#C2410C"]
@@ -127,6 +129,20 @@ function chancePseudoAction(meta) {
         equity: NaN,
         ev: NaN
     }
+}
+
+// Why no combo of `player` ("OOP" or "IP") is possible at a node of
+// `board`, given the seats' ranges (empty when not known): the board holds
+// a card of every hand of the seat's range, or of the opponent's; else the
+// opponent's hands there block them all.
+function noPossibleCombosText(player, oopRange, ipRange, board) {
+    const ip = _text(player) === "IP"
+    const dead = function (range) { return _text(range).trim().length > 0 && !RangeText.holdsAnyHand(range, board) }
+    if (dead(ip ? ipRange : oopRange))
+        return qsTranslate("ResultsPage", "No combo of %1 is possible at this node: every hand of its range holds a card of the board.").arg(player)
+    if (dead(ip ? oopRange : ipRange))
+        return qsTranslate("ResultsPage", "No combo of %1 is possible at this node: every hand of the opponent's range holds a card of the board.").arg(player)
+    return qsTranslate("ResultsPage", "No combo of %1 is possible at this node: the opponent's hands here block them all.").arg(player)
 }
 
 // The key handed to the theme's action colour: the name of a bet or raise
