@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Die Größen am %1 ergeben zu viele Bets und Raises: eine Setzlinie hätte mehr als %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Die Größen am %1 ergeben zu viele Bets und Raises (mehr als %2 in einer Linie).</translation>
     </message>
     <message>
         <location line="+7"/>

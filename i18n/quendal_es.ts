@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Los tamaños del %1 dan demasiadas apuestas y subidas: una línea de apuestas tendría más de %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Los tamaños del %1 dan demasiadas apuestas y subidas (más de %2 en una línea).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Les tailles du %1 donnent trop de mises et de relances : une ligne de mises en compterait plus de %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Les tailles du %1 donnent trop de mises et de relances (plus de %2 sur une ligne).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Le size del %1 danno troppe puntate e rilanci: una linea di puntate ne conterrebbe più di %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Le size del %1 danno troppe puntate e rilanci (più di %2 in una linea).</translation>
     </message>
     <message>
         <location line="+7"/>

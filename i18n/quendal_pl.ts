@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Rozmiary na %1 dają zbyt wiele betów i podbić: jedna linia licytacji miałaby ich ponad %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Rozmiary na %1 dają zbyt wiele betów i podbić (ponad %2 w jednej linii).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Os tamanhos do %1 geram apostas e aumentos demais: uma linha de apostas teria mais de %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Os tamanhos do %1 geram apostas e aumentos demais (mais de %2 em uma linha).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -295,8 +295,8 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>The %1 sizes give too many bets and raises: a betting line would hold more than %2.</source>
-        <translation>Размеры на %1 дают слишком много ставок и рейзов: в одной линии торговли их было бы более %2.</translation>
+        <source>The %1 sizes give too many bets and raises (more than %2 in one line).</source>
+        <translation>Размеры на %1 дают слишком много ставок и рейзов (более %2 в одной линии).</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -125,7 +125,7 @@ function solveBlock(state, errors, memory) {
     if (line && line.street) {
         const street = ["flop", "turn", "river"].indexOf(String(line.street))
         const key = keys.filter(function (k) { return k.indexOf(STREET_WORDS[street]) > 0 })[0] || keys[0] || ""
-        return block("sizing", key, qsTranslate("AppShell", "The %1 sizes give too many bets and raises: a betting line would hold more than %2.")
+        return block("sizing", key, qsTranslate("AppShell", "The %1 sizes give too many bets and raises (more than %2 in one line).")
                      .arg(streetName(street)).arg(line.limit))
     }
     // Said as a start says it (the controller's text); the figures as shown

@@ -322,7 +322,7 @@ TestCase {
         return [
             { tag: "200 in a line", stack: "2" },
             { tag: "201 in a line", stack: "2.01",
-              refusal: "The river sizes give too many bets and raises: a betting line would hold more than 200." }
+              refusal: "The river sizes give too many bets and raises (more than 200 in one line)." }
         ]
     }
 
