@@ -72,7 +72,7 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
 // said on its own).
 std::optional<int> longLineStreet(const SolveConfig& config) {
     try {
-        return overlong_line_street(config);
+        return quendal::ActionPlan::overlong_line_street(solve_tree_config(config));
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -1,6 +1,5 @@
 #include "session/spot_inputs.h"
 
-#include "core/action_plan.h"
 #include "core/card.h"
 #include "session/sizing_text.h"
 
@@ -84,10 +83,6 @@ quendal::TreeConfig solve_tree_config(const SolveConfig& config) {
     build_street_sizing(tree.turn, config.oop_sizing[1], config.ip_sizing[1], "turn");
     build_street_sizing(tree.river, config.oop_sizing[2], config.ip_sizing[2], "river");
     return tree;
-}
-
-std::optional<int> overlong_line_street(const SolveConfig& config) {
-    return quendal::ActionPlan::overlong_line_street(solve_tree_config(config));
 }
 
 }  // namespace quendal_app

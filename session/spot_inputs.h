@@ -7,7 +7,6 @@
 #include "core/tree_config.h"
 #include "session/solve_records.h"
 
-#include <optional>
 #include <string>
 
 namespace quendal_app {
@@ -25,11 +24,5 @@ quendal::TreeConfig tree_config_without_sizing(const SolveConfig& config);
 // The tree configuration a solve builds: the above with every street's
 // sizing; throws what they throw.
 quendal::TreeConfig solve_tree_config(const SolveConfig& config);
-
-// The street (0 flop, 1 turn, 2 river) whose sizes give a betting line of
-// the solve's tree more bets and raises than the engine takes, nothing when
-// no line is too long (ActionPlan::overlong_line_street); throws what
-// solve_tree_config throws.
-std::optional<int> overlong_line_street(const SolveConfig& config);
 
 }  // namespace quendal_app

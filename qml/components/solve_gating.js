@@ -42,13 +42,15 @@ function firstStreet(boardText) {
     return n >= 10 ? 2 : n >= 8 ? 1 : 0
 }
 
+// The street of a sizing key: 0 flop, 1 turn, 2 river.
+function sizingKeyStreet(key) {
+    return key.indexOf("Flop") > 0 ? 0 : key.indexOf("Turn") > 0 ? 1 : 2
+}
+
 // The sizing keys of the streets the spot plays, in the map's order.
 function playedSizingKeys(boardText) {
     const first = firstStreet(boardText)
-    return ProjectState.SIZING_KEYS.filter(function (k) {
-        const street = k.indexOf("Flop") > 0 ? 0 : k.indexOf("Turn") > 0 ? 1 : 2
-        return street >= first
-    })
+    return ProjectState.SIZING_KEYS.filter(function (k) { return sizingKeyStreet(k) >= first })
 }
 
 // Every sizing text of the streets the spot plays is filled.
@@ -69,9 +71,6 @@ function sizingMapKey(key) {
     return key.replace(/SizesText$/, "_sizes").replace(/([A-Z])/g, function (c) { return "_" + c.toLowerCase() })
 }
 
-// How the sizing keys name their street, flop to river.
-const STREET_WORDS = ["Flop", "Turn", "River"]
-
 // "flop", "turn" or "river" in the interface language, by index.
 function streetName(street) {
     return street === 0 ? qsTranslate("AppShell", "flop")
@@ -82,7 +81,7 @@ function streetName(street) {
 // "OOP flop bet sizes": the name of a sizing field for messages.
 function sizingName(key) {
     const seat = key.indexOf("oop") === 0 ? "OOP" : "IP"
-    const street = streetName(key.indexOf("Flop") > 0 ? 0 : key.indexOf("Turn") > 0 ? 1 : 2)
+    const street = streetName(sizingKeyStreet(key))
     return key.indexOf("Bet") > 0 ? qsTranslate("AppShell", "%1 %2 bet sizes").arg(seat).arg(street)
                                   : qsTranslate("AppShell", "%1 %2 raise sizes").arg(seat).arg(street)
 }
@@ -124,7 +123,7 @@ function solveBlock(state, errors, memory) {
     const line = e.betting_line
     if (line && line.street) {
         const street = ["flop", "turn", "river"].indexOf(String(line.street))
-        const key = keys.filter(function (k) { return k.indexOf(STREET_WORDS[street]) > 0 })[0] || keys[0] || ""
+        const key = keys.filter(function (k) { return sizingKeyStreet(k) === street })[0] || keys[0] || ""
         return block("sizing", key, qsTranslate("AppShell", "The %1 sizes give too many bets and raises (more than %2 in one line).")
                      .arg(streetName(street)).arg(line.limit))
     }
