@@ -69,10 +69,17 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
 
 // The street whose sizes give a line too many bets and raises; nothing when
 // none does or when the pot or the stack is not one a solve takes (that is
-// said on its own).
+// said on its own). The set-up page asks at every edit, mostly of other
+// fields: the last answer is kept for the tree it was for.
 std::optional<int> longLineStreet(const SolveConfig& config) {
+    thread_local std::optional<std::pair<quendal::TreeConfig, std::optional<int>>> last;
     try {
-        return quendal::ActionPlan::overlong_line_street(solve_tree_config(config));
+        quendal::TreeConfig tree = solve_tree_config(config);
+        if (!last || !(last->first == tree)) {
+            const std::optional<int> street = quendal::ActionPlan::overlong_line_street(tree);
+            last.emplace(std::move(tree), street);
+        }
+        return last->second;
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -91,87 +91,11 @@ ActionPlan::ActionPlan(TreeConfig config, const CardContext* context)
     }
 }
 
-std::array<std::size_t, 3> ActionPlan::longest_betting_runs(const TreeConfig& config,
-                                                            std::size_t limit) {
-    const ActionPlan shape(config, kNoBoard, nullptr, ShapeOnly{});
-    std::array<std::size_t, 3> runs{};
-    for (int street = config.start_street; street < 3; ++street) {
-        runs[street] = shape.longest_betting_run(street, limit);
-    }
-    return runs;
-}
-
-std::optional<int> ActionPlan::overlong_line_street(const TreeConfig& config) {
-    const std::array<std::size_t, 3> runs = longest_betting_runs(config, kMaxLineBetsAndRaises);
-    if (runs[0] + runs[1] + runs[2] <= kMaxLineBetsAndRaises) {
-        return std::nullopt;
-    }
-    return static_cast<int>(std::max_element(runs.begin(), runs.end()) - runs.begin());
-}
-
 std::string ActionPlan::overlong_line_message(int street) {
     static constexpr const char* kStreets[] = {"flop", "turn", "river"};
     return std::string("The ") + kStreets[std::clamp(street, 0, 2)] +
            " sizes give too many bets and raises: a betting line would hold more than " +
            std::to_string(kMaxLineBetsAndRaises);
-}
-
-// A street opens after a deal (the lead sizes apply when OOP called the street
-// before) or at the root; OOP bets, or checks and IP bets. Each player then
-// raises by the smallest size offered: the smallest step leaves the smallest
-// pot and the most stack, which give the most steps after it. Only the all-in
-// threshold reads the other way round, and it adds one last all-in at most.
-std::size_t ActionPlan::longest_betting_run(int street, std::size_t limit) const {
-    std::size_t longest = 0;
-    std::vector<Child> children;
-    for (const std::uint8_t called : {0, 1}) {
-        for (const bool oop_opens : {true, false}) {
-            BuildContext context = root_context();
-            context.last_action = street == config_.start_street ? kNoAction : kDeal;
-            context.oop_called = called;
-            PlanNode node =
-                node_from(context, kDecisionNode, 0, static_cast<std::uint8_t>(street), 0, 0);
-            if (!oop_opens) {
-                expand(node, context, children);
-                const auto check =
-                    std::find_if(children.begin(), children.end(), [](const Child& c) {
-                        return c.action.kind == kCheck && c.node.type == kDecisionNode;
-                    });
-                if (check == children.end()) {
-                    continue;
-                }
-                node = check->node;
-                context = check->context;
-            }
-            std::size_t run = 0;
-            while (run <= limit) {
-                expand(node, context, children);
-                const Child* smallest = nullptr;
-                for (const Child& child : children) {
-                    if (is_sized_action(child.action.kind) &&
-                        (smallest == nullptr || child.action.amount < smallest->action.amount)) {
-                        smallest = &child;
-                    }
-                }
-                if (smallest == nullptr) {
-                    // A larger pot than this line's may bring the stack within
-                    // the all-in threshold: one more, the last.
-                    const double threshold =
-                        node.player == 0 ? config_.allin_threshold_oop : config_.allin_threshold_ip;
-                    run += threshold > 0.0 && context.facing_allin == 0 ? 1 : 0;
-                    break;
-                }
-                ++run;
-                if (smallest->action.kind == kAllInAction || smallest->node.type != kDecisionNode) {
-                    break;
-                }
-                node = smallest->node;
-                context = smallest->context;
-            }
-            longest = std::max(longest, run);
-        }
-    }
-    return longest;
 }
 
 bool ActionPlan::walk_shape(TreeConfig config, const Board& board,

@@ -64,13 +64,18 @@ public:
     ActionPlan(TreeConfig config, const CardContext& context)
         : ActionPlan(std::move(config), &context) {}
 
-    // The most bets and raises a line of this configuration's tree holds on
-    // each street (flop, turn, river), counted without walking the tree: from
-    // the starting pot and the whole stacks, each player taking the smallest
-    // bet or raise offered until none is left. A street the spot does not
-    // play counts 0; a count stops once it passes `limit`.
-    static std::array<std::size_t, 3> longest_betting_runs(const TreeConfig& config,
-                                                           std::size_t limit);
+    // How many bets and raises (all-ins included) one line of the tree can
+    // hold, and on a line past the limit, the street holding most of them.
+    struct BettingLine {
+        std::size_t count = 0;
+        int street = -1;
+    };
+    // Judged without building the tree: never below the longest line of
+    // the tree. Within `limit`, a proven bound (the exact count where the
+    // cheapest steps are what makes lines long); past it, a line found that
+    // holds more, or the bound when the tree has too many betting
+    // situations to follow.
+    static BettingLine longest_betting_line(const TreeConfig& config, std::size_t limit);
     // The street (0 flop, 1 turn, 2 river) that gives the most bets and
     // raises when a line of the tree can hold more than
     // kMaxLineBetsAndRaises of them in all; nothing when it cannot.
@@ -137,8 +142,7 @@ private:
                ShapeOnly);
 
     BuildContext root_context() const;
-    // The longest run of smallest bets and raises on one street.
-    std::size_t longest_betting_run(int street, std::size_t limit) const;
+    class LineSearch;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,
                          std::size_t depth);

@@ -33,6 +33,8 @@ struct BetSize {
 struct StreetSizes {
     std::vector<BetSize> bets;    // nobody has bet yet on the street
     std::vector<BetSize> raises;  // facing a bet
+
+    friend bool operator==(const StreetSizes&, const StreetSizes&) = default;
 };
 
 BetSize parse_bet_size_token(std::string_view token, bool raise_context);

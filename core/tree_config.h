@@ -15,6 +15,8 @@ struct StreetConfig {
     StreetSizes oop;
     StreetSizes ip;
     std::optional<std::vector<BetSize>> oop_lead;  // OOP's lead ("donk") sizes
+
+    friend bool operator==(const StreetConfig&, const StreetConfig&) = default;
 };
 
 struct TreeConfig {
@@ -30,6 +32,8 @@ struct TreeConfig {
     double allin_threshold_ip = 0.0;
     double allin_conversion_threshold = 0.0;
     double size_merge_threshold = 0.0;
+
+    friend bool operator==(const TreeConfig&, const TreeConfig&) = default;
 };
 
 enum ActionKind : std::uint8_t {

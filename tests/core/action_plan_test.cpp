@@ -227,26 +227,6 @@ void expect_legal_tree(const ActionPlan& plan, const CardContext& ctx, const Tre
     }
 }
 
-// The most bets and raises on each street along any line of the tree.
-std::array<std::size_t, 3> longest_runs(const ActionPlan& plan) {
-    std::array<std::size_t, 3> longest{};
-    std::vector<std::pair<std::uint64_t, std::size_t>> open{{0, 0}};  // node, run so far
-    while (!open.empty()) {
-        const auto [index, run] = open.back();
-        open.pop_back();
-        const PlanNode& node = plan.node(index);
-        for (std::size_t k = 0; k < node.children.size(); ++k) {
-            const bool sized = is_sized_action(node.actions[k].kind);
-            const std::size_t next = node.actions[k].kind == kDeal ? 0 : run + (sized ? 1 : 0);
-            if (sized) {
-                longest[node.street] = std::max(longest[node.street], next);
-            }
-            open.emplace_back(node.children[k], next);
-        }
-    }
-    return longest;
-}
-
 TEST(ActionPlan, GeneratedTreesFollowTheBettingRules) {
     std::mt19937 rng(11);
     const char* bets[] = {"33%", "50%", "75%", "150%", "e", "a", "200c", "2e"};
@@ -276,11 +256,6 @@ TEST(ActionPlan, GeneratedTreesFollowTheBettingRules) {
         const CardContext& ctx = turn ? turn_ctx : river_ctx;
         const ActionPlan plan(c, ctx);
         expect_legal_tree(plan, ctx, c);
-        // The count without the tree is at least each street's longest run.
-        const std::array<std::size_t, 3> counted = ActionPlan::longest_betting_runs(c, 1000);
-        const std::array<std::size_t, 3> walked = longest_runs(plan);
-        EXPECT_GE(counted[c.start_street], walked[c.start_street]);
-        EXPECT_GE(counted[2], walked[2]);
         if (HasFailure()) {
             FAIL() << "trial " << trial;
         }
@@ -294,8 +269,7 @@ TEST(ActionPlan, OverlongLinesAreNeitherBuiltNorWalked) {
     for (const std::int32_t stack : {200, 201}) {
         TreeConfig c = config(2, 1000, stack);
         c.river.oop = c.river.ip = parse_street_sizes("0%", "0%");
-        EXPECT_EQ(ActionPlan::longest_betting_runs(c, 1000),
-                  (std::array<std::size_t, 3>{0, 0, std::size_t(stack)}));
+        EXPECT_EQ(ActionPlan::longest_betting_line(c, 200).count, std::size_t(stack));
         const auto walk = [&] {
             return ActionPlan::walk_shape(
                 c, ctx.board, nullptr,

@@ -1,0 +1,436 @@
+// How many bets and raises one line of a configuration's tree can hold,
+// judged without building the tree.
+//
+// What a decision node offers, and where each action leads, depends on its
+// betting state alone (street, actor, stacks, pot, bet level, what was done
+// last): never on the cards dealt. The search walks betting states, not
+// nodes, and keeps for each a proven bound on the rest of a line from it.
+// A state whose bound already keeps every line through it within the limit
+// is not expanded. The bound follows each street's cheapest raises: each
+// raise adds at least the last one (the minimum raise) and at least what
+// the raiser's smallest size adds at that bet level, so a line holds no
+// more raises than the stack has room for at those steps.
+#include "core/action_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace quendal {
+
+namespace {
+
+constexpr double kNoStep = std::numeric_limits<double>::infinity();
+
+// Expanded states past which a spot is judged by its bound alone (about a
+// second): its lines come within a few of the limit in that many distinct
+// betting situations.
+constexpr std::size_t kStateBudget = 250'000;
+
+const StreetConfig& street_sizes(const TreeConfig& config, int street) {
+    return street == 0 ? config.flop : (street == 1 ? config.turn : config.river);
+}
+
+// Geometric share of the pot at a spread of `spr` over `streets` streets,
+// within the size's cap.
+double geometric_share(const BetSize& size, double spr, int streets) {
+    double share = (std::pow(2.0 * spr + 1.0, 1.0 / streets) - 1.0) * 0.5;
+    if (std::isfinite(size.geometric_cap)) {
+        share = std::min(size.geometric_cap, share);
+    }
+    return share;
+}
+
+// The least a first bet by `size` can be on a street that starts with
+// `pot` in the middle and `stack` behind each player; kNoStep for an all-in.
+double first_bet_floor(const BetSize& size, double pot, double stack, int street) {
+    switch (size.kind) {
+        case kPotFraction:
+            return std::max(1.0, pot * size.value - 0.5);
+        case kChips:
+            return std::max(1.0, double(size.chips));
+        case kGeometric: {
+            const int streets = size.geometric_streets != 0 ? size.geometric_streets : 3 - street;
+            if (streets <= 0 || !(pot > 0.0)) {
+                return 1.0;
+            }
+            return std::max(1.0, pot * geometric_share(size, stack / pot, streets) - 0.5);
+        }
+        case kAllIn:
+            return kNoStep;
+        default:
+            return 1.0;
+    }
+}
+
+// The least a raise by `size` adds over the bet level `level` (street
+// amounts) before the minimum raise applies; kNoStep for an all-in. A
+// geometric raise can fall to the minimum raise.
+double raise_step_floor(const BetSize& size, double pot, double level) {
+    switch (size.kind) {
+        case kPotFraction:
+            return std::max(0.0, (pot + 2.0 * level) * size.value - 0.5);
+        case kRelativeRaise:
+            return std::max(0.0, level * (size.value - 1.0) - 0.5);
+        case kChips:
+            return std::max(0.0, double(size.chips));
+        case kAllIn:
+            return kNoStep;
+        default:
+            return 0.0;
+    }
+}
+
+// One street's cheapest line: from a pot and the room each stack leaves,
+// the smallest first bet of each seat, then raises by the least each seat's
+// sizes add. Every step of a real line adds at least as much, and a larger
+// bet level or step never leaves room for more steps, so no line of the
+// street holds more bets and raises than this one.
+struct StreetBound {
+    const StreetConfig* sizes = nullptr;
+    double pot = 0.0;
+    double room = 0.0;
+    std::array<double, 2> first_bet{kNoStep, kNoStep};
+
+    double raise_floor(int seat, double level) const {
+        const std::vector<BetSize>& raises = seat == 0 ? sizes->oop.raises : sizes->ip.raises;
+        double floor = kNoStep;
+        for (const BetSize& size : raises) {
+            floor = std::min(floor, raise_step_floor(size, pot, level));
+        }
+        return floor;
+    }
+
+    // Bets and raises from the bet level `level`, just raised by `step`,
+    // with `seat` to act; the last may be an all-in. Stops past `cap`.
+    std::size_t raises_from(int seat, double level, double step, std::size_t cap) const {
+        std::size_t count = 0;
+        while (count <= cap) {
+            const double floor = raise_floor(seat, level);
+            if (floor == kNoStep) {
+                return count + 1;
+            }
+            const double next = std::max({step, floor, 1.0});
+            if (level + next >= room) {
+                return count + 1;
+            }
+            level += next;
+            step = next;
+            ++count;
+            seat = 1 - seat;
+        }
+        return count;
+    }
+
+    // From a point where nobody has bet: OOP may open when `oop_to_act`,
+    // and IP may open after OOP's check.
+    std::size_t from_opening(bool oop_to_act, std::size_t cap) const {
+        std::size_t most = 0;
+        for (const int seat : {0, 1}) {
+            if (seat == 0 && !oop_to_act) {
+                continue;
+            }
+            // An all-in (a size or the threshold) is one more at most.
+            std::size_t count = 1;
+            if (const double bet = first_bet[seat]; bet < room) {
+                count += raises_from(1 - seat, bet, bet, cap);
+            }
+            most = std::max(most, count);
+        }
+        return most;
+    }
+};
+
+void set_first_bets(StreetBound& bound, int street, double pot_low, double pot_high,
+                    double stack_low, double stack_high) {
+    const StreetConfig& sizes = *bound.sizes;
+    for (const int seat : {0, 1}) {
+        double least = kNoStep;
+        const auto take = [&](const std::vector<BetSize>& list) {
+            for (const BetSize& size : list) {
+                // A geometric share of the pot is concave in the pot: its
+                // least over a range of bases is at one end.
+                least = std::min({least, first_bet_floor(size, pot_low, stack_high, street),
+                                  first_bet_floor(size, pot_high, stack_low, street)});
+            }
+        };
+        take(seat == 0 ? sizes.oop.bets : sizes.ip.bets);
+        if (seat == 0 && sizes.oop_lead) {
+            take(*sizes.oop_lead);
+        }
+        bound.first_bet[seat] = least;
+    }
+}
+
+// Everything the actions below a decision node read.
+struct BettingState {
+    std::int32_t matched = 0;
+    std::int32_t stack_oop = 0;
+    std::int32_t stack_ip = 0;
+    std::int32_t bet_level = 0;
+    std::int32_t raises = 0;  // counted up to the highest cap of a chip raise
+    std::uint8_t street = 0;
+    std::uint8_t player = 0;
+    std::uint8_t last_action = 0;  // bets, raises and all-ins alike
+    std::uint8_t oop_called = 0;
+    std::uint8_t facing_allin = 0;
+
+    friend bool operator==(const BettingState&, const BettingState&) = default;
+};
+
+struct BettingStateHash {
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+        h ^= v;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        return h;
+    }
+    std::size_t operator()(const BettingState& s) const {
+        std::uint64_t h = mix(std::uint32_t(s.matched), std::uint64_t(std::uint32_t(s.stack_oop)) << 32);
+        h = mix(h, (std::uint64_t(std::uint32_t(s.stack_ip)) << 32) | std::uint32_t(s.bet_level));
+        h = mix(h, (std::uint64_t(std::uint32_t(s.raises)) << 40) | (std::uint64_t(s.street) << 32) |
+                       (std::uint64_t(s.player) << 24) | (std::uint64_t(s.last_action) << 16) |
+                       (std::uint64_t(s.oop_called) << 8) | s.facing_allin);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+}  // namespace
+
+class ActionPlan::LineSearch {
+public:
+    LineSearch(const ActionPlan& shape, std::size_t limit) : shape_(shape), limit_(limit) {
+        const TreeConfig& config = shape.config_;
+        for (const StreetConfig* street : {&config.flop, &config.turn, &config.river}) {
+            for (const StreetSizes* seat : {&street->oop, &street->ip}) {
+                for (const BetSize& size : seat->raises) {
+                    raise_cap_ = std::max(raise_cap_, size.kind == kChips ? size.raise_cap : 0);
+                }
+            }
+        }
+        for (int street = config.start_street + 1; street < 3; ++street) {
+            later_[street] = later_street_bounds(street);
+        }
+    }
+
+    BettingLine run() {
+        const BuildContext root = shape_.root_context();
+        const PlanNode node = shape_.root_node(root);
+        const std::optional<std::size_t> rest =
+            visit(node, root, quick_bound(node, root, state_of(node, root), limit_));
+        if (rest) {
+            return {*rest, -1};
+        }
+        if (over_) {
+            const auto most = std::max_element(path_at_over_.begin(), path_at_over_.end());
+            return {total(path_at_over_), static_cast<int>(most - path_at_over_.begin())};
+        }
+        // Too many situations to follow: the bound judges.
+        return bound_of(node, root, std::numeric_limits<std::size_t>::max() / 4);
+    }
+
+private:
+    using Runs = std::array<std::size_t, 3>;
+
+    // For one later street, bounds over ranges of the base (what both
+    // players have put in before it), the room left shrinking by a tenth
+    // from range to range; `starts` holds each range's first base and
+    // `counts` the most any base from that range on gives.
+    struct LaterStreet {
+        std::vector<double> starts;
+        std::vector<std::size_t> counts;
+
+        std::size_t from(double base) const {
+            const auto it = std::upper_bound(starts.begin(), starts.end(), base);
+            const std::size_t k = it == starts.begin() ? 0 : std::size_t(it - starts.begin()) - 1;
+            return k < counts.size() ? counts[k] : 0;
+        }
+    };
+
+    // A deal's child becomes the decision node that opens the next street:
+    // what it offers does not depend on the card.
+    static void to_next_street(Child& child) {
+        child.context.last_action = kDeal;
+        child.node.type = kDecisionNode;
+        child.node.player = 0;
+    }
+
+    static std::size_t total(const Runs& runs) { return runs[0] + runs[1] + runs[2]; }
+
+    LaterStreet later_street_bounds(int street) const {
+        const TreeConfig& config = shape_.config_;
+        const double stack = config.effective_stack;
+        LaterStreet later;
+        double room = stack;
+        while (room >= 1.0) {
+            const double next_room = std::floor(room * 0.9);
+            const double base_low = stack - room;
+            const double base_high = std::max(base_low, stack - next_room - 1.0);
+            StreetBound bound;
+            bound.sizes = &street_sizes(config, street);
+            bound.pot = config.starting_pot + 2.0 * base_low;
+            bound.room = room;
+            set_first_bets(bound, street, bound.pot, config.starting_pot + 2.0 * base_high,
+                           stack - base_high, room);
+            later.starts.push_back(base_low);
+            later.counts.push_back(bound.from_opening(true, limit_ + 1));
+            room = next_room;
+        }
+        for (std::size_t k = later.counts.size(); k-- > 1;) {
+            later.counts[k - 1] = std::max(later.counts[k - 1], later.counts[k]);
+        }
+        return later;
+    }
+
+    // A bound on the bets and raises of any line from this decision node,
+    // street by street; a street's count stops past `cap`.
+    BettingLine bound_of(const PlanNode& node, const BuildContext& context,
+                         std::size_t cap) const {
+        const TreeConfig& config = shape_.config_;
+        const int street = node.street;
+        const std::int32_t actor_stack = node.player == 0 ? context.stack_oop : context.stack_ip;
+        const std::int32_t other_stack = node.player == 0 ? context.stack_ip : context.stack_oop;
+        const bool facing = is_sized_action(context.last_action);
+        const double step = facing ? double(actor_stack) - other_stack : 0.0;
+        const double level = facing ? double(context.bet_level) : 0.0;
+        const double base = double(node.matched) - (level - step);
+        StreetBound bound;
+        bound.sizes = &street_sizes(config, street);
+        bound.pot = config.starting_pot + 2.0 * base;
+        bound.room = double(config.effective_stack) - base;
+        set_first_bets(bound, street, bound.pot, bound.pot, bound.room, bound.room);
+        Runs runs{};
+        if (!facing) {
+            runs[street] = bound.from_opening(node.player == 0, cap);
+        } else if (context.facing_allin == 0) {
+            runs[street] = bound.raises_from(node.player, level, step, cap);
+        }
+        for (int later = street + 1; later < 3; ++later) {
+            runs[later] = later_[later].from(base + level);
+        }
+        const auto most = std::max_element(runs.begin(), runs.end());
+        return {total(runs), static_cast<int>(most - runs.begin())};
+    }
+
+    BettingState state_of(const PlanNode& node, const BuildContext& context) const {
+        BettingState s;
+        s.raises = std::min(context.raises, raise_cap_);
+        s.matched = node.matched;
+        s.stack_oop = context.stack_oop;
+        s.stack_ip = context.stack_ip;
+        s.bet_level = context.bet_level;
+        s.street = node.street;
+        s.player = node.player;
+        s.last_action =
+            is_sized_action(context.last_action) ? std::uint8_t{kRaise} : context.last_action;
+        s.oop_called = context.oop_called;
+        s.facing_allin = context.facing_allin;
+        return s;
+    }
+
+    // A proven bound on the bets and raises of the rest of a line from this
+    // decision node, the bound its betting state gives if that keeps every
+    // line through it within the limit; `room` is what the limit leaves.
+    std::size_t quick_bound(const PlanNode& node, const BuildContext& context,
+                            const BettingState& state, std::size_t room) {
+        if (const auto known = proven_.find(state); known != proven_.end()) {
+            if (known->second <= room) {
+                return known->second;
+            }
+        }
+        const std::size_t bound = bound_of(node, context, room).count;
+        if (bound <= room) {
+            proven_[state] = bound;
+        }
+        return bound;
+    }
+
+    // The same, expanding the node where its bound is not enough; nothing
+    // once a line over the limit is found or the search has expanded all it
+    // may.
+    std::optional<std::size_t> visit(const PlanNode& node, const BuildContext& context,
+                                     std::size_t bound) {
+        const std::size_t room = limit_ - total(path_);
+        if (bound <= room) {
+            return bound;
+        }
+        if (++expanded_ > kStateBudget) {
+            return std::nullopt;
+        }
+        std::vector<Child> children;
+        shape_.expand(node, context, children);
+        // The child with the longest bound first: a line past the limit, if
+        // there is one, is found soonest down it.
+        struct Next {
+            std::size_t bound = 0;
+            std::size_t step = 0;
+            const Child* child = nullptr;
+        };
+        std::vector<Next> order;
+        order.reserve(children.size());
+        for (Child& child : children) {
+            const std::size_t step = is_sized_action(child.action.kind) ? 1 : 0;
+            if (child.node.type == kChanceNode) {
+                to_next_street(child);
+            }
+            std::size_t below = 0;
+            if (child.node.type == kDecisionNode && step <= room) {
+                below = quick_bound(child.node, child.context, state_of(child.node, child.context),
+                                    room - step);
+            }
+            order.push_back({below, step, &child});
+        }
+        std::stable_sort(order.begin(), order.end(), [](const Next& a, const Next& b) {
+            return a.bound + a.step > b.bound + b.step;
+        });
+        std::size_t most = 0;
+        for (const Next& next : order) {
+            path_[node.street] += next.step;
+            if (total(path_) > limit_) {
+                over_ = true;
+                path_at_over_ = path_;
+                return std::nullopt;
+            }
+            std::optional<std::size_t> rest = next.bound;
+            if (next.child->node.type == kDecisionNode) {
+                rest = visit(next.child->node, next.child->context, next.bound);
+            }
+            path_[node.street] -= next.step;
+            if (!rest) {
+                return std::nullopt;
+            }
+            most = std::max(most, *rest + next.step);
+        }
+        proven_[state_of(node, context)] = most;
+        return most;
+    }
+
+    const ActionPlan& shape_;
+    std::size_t limit_;
+    std::int32_t raise_cap_ = 0;  // raises past every chip size's cap change nothing more
+    std::array<LaterStreet, 3> later_{};
+    Runs path_{};
+    Runs path_at_over_{};
+    bool over_ = false;
+    std::size_t expanded_ = 0;
+    std::unordered_map<BettingState, std::size_t, BettingStateHash> proven_;
+};
+
+ActionPlan::BettingLine ActionPlan::longest_betting_line(const TreeConfig& config,
+                                                         std::size_t limit) {
+    const Board no_board{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
+    const ActionPlan shape(config, no_board, nullptr, ShapeOnly{});
+    return LineSearch(shape, limit).run();
+}
+
+std::optional<int> ActionPlan::overlong_line_street(const TreeConfig& config) {
+    const BettingLine line = longest_betting_line(config, kMaxLineBetsAndRaises);
+    if (line.count <= kMaxLineBetsAndRaises) {
+        return std::nullopt;
+    }
+    return line.street;
+}
+
+}  // namespace quendal
