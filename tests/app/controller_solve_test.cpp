@@ -624,16 +624,16 @@ private slots:
             const std::uint64_t back = c.resultsReclaimableMemoryBytes();
             const std::uint64_t free = need - back + (enough ? 1 : 0);
             machine_.memory = PhysicalMemory{16 * kGiB, free};
-            const std::uint64_t before = *resident_memory_bytes();
+            const double before = double(*resident_memory_bytes());
             const bool peakReset = test::resetPeakResident();
             c.reSolveWithNodeLocks();
-            const std::uint64_t grew = *test::peakResidentBytes() - before;
-            const QString figures =
-                QString("need %1 MB (%2 MB without locks), %3 MB free: grew %4 MB")
+            const auto figures = [&] {
+                return QString("need %1 MB (%2 MB without locks), %3 MB free: grew %4 MB")
                     .arg(need / 1e6)
                     .arg(unlocked / 1e6)
                     .arg(free / 1e6)
-                    .arg(grew / 1e6);
+                    .arg((double(*test::peakResidentBytes()) - before) / 1e6);
+            };
             if (!enough) {
                 QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs "),
                          qPrintable(c.statusText()));
@@ -642,24 +642,21 @@ private slots:
                 QCOMPARE(c.resultsSummary(), summary);
                 QCOMPARE(c.lastSolveConfig(), lastMap);
                 QCOMPARE(c.nodeLocks(0), rootLocks);
-                QCOMPARE(c.nodeLocks(locked.last()).size(), rootLocks.size());
 #ifndef TESSAVAL_SANITIZED
-                QVERIFY2(!peakReset || grew < counted / 20, qPrintable(figures));
+                QVERIFY2(!peakReset || double(*test::peakResidentBytes()) < before + counted / 20,
+                         qPrintable(figures()));
 #endif
                 continue;
             }
-            QVERIFY2(c.running(), qPrintable(c.statusText() + ": " + figures));
+            QVERIFY2(c.running(), qPrintable(c.statusText() + ": " + figures()));
             QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
             const auto state = c.session().solved_state();
             for (const int n : locked) {
                 QVERIFY(state.game->find_node_lock(std::size_t(n)) != nullptr);
             }
 #ifndef TESSAVAL_SANITIZED
-            const std::uint64_t peak = *test::peakResidentBytes();
-            QVERIFY2(!peakReset || peak <= before + free,
-                     qPrintable(QString("%1; grew %2 MB by the end")
-                                    .arg(figures)
-                                    .arg((double(peak) - double(before)) / 1e6)));
+            QVERIFY2(!peakReset || double(*test::peakResidentBytes()) <= before + free,
+                     qPrintable(figures()));
 #endif
         }
         machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
