@@ -170,14 +170,31 @@ qulonglong AppController::effectiveAvailableMemoryBytes() const {
     return systemMemoryBytes_ != 0 ? std::min(sum, systemMemoryBytes_) : sum;
 }
 
+namespace {
+
+// Saturating at the largest count.
+std::uint64_t sumOf(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b
+               ? std::numeric_limits<std::uint64_t>::max()
+               : a + b;
+}
+
+// What was counted and a sixteenth more.
+std::uint64_t withShareOfMargin(std::uint64_t counted) {
+    return sumOf(counted, counted / 16);
+}
+
+}  // namespace
+
 std::uint64_t AppController::withMemoryMargin(std::uint64_t estimate) {
     if (estimate == 0) {
         return 0;
     }
-    const std::uint64_t margin = (16ull << 20) + estimate / 16;
-    return estimate > std::numeric_limits<std::uint64_t>::max() - margin
-               ? std::numeric_limits<std::uint64_t>::max()
-               : estimate + margin;
+    return sumOf(withShareOfMargin(estimate), 16ull << 20);
+}
+
+std::uint64_t AppController::withMoreCounted(std::uint64_t need, std::uint64_t counted) {
+    return sumOf(need, withShareOfMargin(counted));
 }
 
 void AppController::refreshAvailableMemory() {

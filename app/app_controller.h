@@ -212,6 +212,9 @@ public:
     // the estimate, and a margin for what it cannot count (the allocator,
     // thread stacks, the program's other memory).
     static std::uint64_t withMemoryMargin(std::uint64_t estimate);
+    // A need with `counted` bytes more that its estimate did not hold, and
+    // their share of the margin.
+    static std::uint64_t withMoreCounted(std::uint64_t need, std::uint64_t counted);
     // The variable trimmed and lower-cased is "1", "true", "yes" or "on";
     // `present` tells whether it is set to a non-empty value.
     static bool envFlag(const char* name, bool& present);
@@ -288,6 +291,9 @@ private:
     // starts: the published estimate when it answers for this spot, else
     // counted now, the count stopping once it passes `availableBytes`.
     MemoryFigure memoryNeededToStart(const SolveConfig& config, std::uint64_t availableBytes) const;
+    // The need of a solve of `config` with the node locks held: what the
+    // solve takes for them added to `need` (an unknown need stays unknown).
+    MemoryFigure withNodeLockMemory(MemoryFigure need, const SolveConfig& config) const;
 
     ControllerEnvironment environment_;
     bool running_ = false;

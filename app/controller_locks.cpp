@@ -1,7 +1,9 @@
 // Node locks: one 169-class hand of the acting player held to given action
 // probabilities at one node.
 #include "app/app_controller.h"
+#include "app/node_lock_memory.h"
 #include "session/action_labels.h"
+#include "session/spot_inputs.h"
 
 #include <cmath>
 
@@ -116,6 +118,20 @@ bool AppController::hasUnsolvedLockEdits() const {
 
 QVariantList AppController::nodeLocks(int nodeIndex) const {
     return nodeLockRows(nodeLocks_, nodeIndex);
+}
+
+MemoryFigure AppController::withNodeLockMemory(MemoryFigure need, const SolveConfig& config) const {
+    if (need.bytes == 0 || nodeLocks_.isEmpty()) {
+        return need;
+    }
+    try {
+        // The locks are of the held result's tree, which the re-solve builds again.
+        need.bytes = withMoreCounted(need.bytes, nodeLockMemoryBytes(nodeLocks_, nodeRecords_.get(),
+                                                                     seat_hand_counts(config)));
+    } catch (const std::exception&) {
+        // Hands that cannot be read: the spot is not solved, and the session says why.
+    }
+    return need;
 }
 
 }  // namespace quendal_app

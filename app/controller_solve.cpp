@@ -173,8 +173,8 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
         return;
     }
     const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
-    const SolveConfig config =
-        buildSolveConfig(cfg, applyNodeLocks ? &nodeLocks_ : nullptr, systemThreadCount_);
+    // The locks go into the configuration once the start goes ahead.
+    SolveConfig config = buildSolveConfig(cfg, nullptr, systemThreadCount_);
     // The need of this very configuration, measured against what is free
     // together with what the held result gives back when it goes; an unknown
     // figure (an unusable spot, which the solve then reports, or unknown free
@@ -182,8 +182,11 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     refreshAvailableMemory();
     const std::uint64_t available =
         systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
-    const MemoryFigure need = available != 0 ? memoryNeededToStart(config, available)
-                                             : MemoryFigure{solveRequiredMemoryBytes_, false};
+    MemoryFigure need = available != 0 ? memoryNeededToStart(config, available)
+                                       : MemoryFigure{solveRequiredMemoryBytes_, false};
+    if (applyNodeLocks) {
+        need = withNodeLockMemory(need, config);
+    }
     if (need.bytes != 0 && available != 0 && available <= need.bytes) {
         setStatus(notEnoughMemoryStatus(need, available));
         return;
@@ -211,6 +214,9 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     // The locks this solve's result will have been solved with: lock edits
     // made after it are the user's, not the result's.
     solvedNodeLocks_ = applyNodeLocks ? nodeLocks_ : NodeLockTable{};
+    if (applyNodeLocks) {
+        config.node_locks = solveNodeLocks(nodeLocks_);
+    }
     runningSolveEstimate_ = need.bytes;
     emit resultsChanged();
     refreshMemoryTexts(false, true);
@@ -219,7 +225,7 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     solveStartTime_ = std::chrono::steady_clock::now();
     setRunning(true);
     const std::uint64_t epoch = ++epoch_;
-    if (session_.start(config, solveProgressCallback(epoch))) {
+    if (session_.start(std::move(config), solveProgressCallback(epoch))) {
         sessionEpoch_ = epoch;
         checkRootAgainstFile_ = reSolveOfFile;
     } else {

@@ -167,28 +167,7 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
     }
     c.compact_storage = false;
     if (locks != nullptr) {
-        for (auto node = locks->cbegin(); node != locks->cend(); ++node) {
-            if (node.key() < 0) {
-                continue;
-            }
-            for (auto hand = node->cbegin(); hand != node->cend(); ++hand) {
-                const NodeLockRecord& r = hand.value();
-                SolveNodeLock lock;
-                lock.node_index = static_cast<std::uint64_t>(node.key());
-                lock.hand = hand.key().toStdString();
-                if (!r.actionProbs.isEmpty()) {
-                    lock.action_probs.assign(r.actionProbs.begin(), r.actionProbs.end());
-                    lock.action_index = 0;
-                    lock.action_prob = 1.0f;
-                } else if (r.actionIndex < 0) {
-                    continue;
-                } else {
-                    lock.action_index = r.actionIndex;
-                    lock.action_prob = static_cast<float>(std::clamp(r.actionProb, 0.0, 1.0));
-                }
-                c.node_locks.push_back(std::move(lock));
-            }
-        }
+        c.node_locks = solveNodeLocks(*locks);
     }
     return c;
 }

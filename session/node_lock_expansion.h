@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "session/solve_records.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace quendal_app {
@@ -13,5 +14,12 @@ namespace quendal_app {
 // one), drops what does not fit its node, and locks every decision node with
 // at least one locked hand; unlocked hands of such a node stay free (-1).
 void apply_solve_node_locks(quendal::Game& game, const std::vector<SolveNodeLock>& locks);
+
+// The memory a solve takes for one locked node, counted before any of it is
+// built: its `records` lock records, holding `values` probabilities in all,
+// as the solve is handed them, what their expansion holds meanwhile, and the
+// strategy of `actions` by `hands` (the acting seat's) the game keeps.
+std::uint64_t locked_node_bytes(std::uint64_t records, std::uint64_t values, std::uint64_t actions,
+                                std::uint64_t hands);
 
 }  // namespace quendal_app

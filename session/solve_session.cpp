@@ -137,7 +137,7 @@ bool SolveSession::claim() {
     return true;
 }
 
-bool SolveSession::start(const SolveConfig& config, ProgressCallback on_progress) {
+bool SolveSession::start(SolveConfig config, ProgressCallback on_progress) {
     if (!claim()) {
         return false;
     }
@@ -145,7 +145,7 @@ bool SolveSession::start(const SolveConfig& config, ProgressCallback on_progress
     reset();
     auto closure = std::make_shared<Closure>();
     closure->session = this;
-    closure->config = config;
+    closure->config = std::move(config);
     closure->on_progress = std::move(on_progress);
     closure->gate = gate_;
     {
@@ -254,6 +254,9 @@ void SolveSession::run_worker(Closure& closure) noexcept {
         auto game = std::make_shared<quendal::Game>(tree, quendal::CardContext(board, ranges));
         if (!config.node_locks.empty()) {
             apply_solve_node_locks(*game, config.node_locks);
+            // The game holds them now; the records go before the solver's
+            // arrays are made.
+            std::vector<SolveNodeLock>().swap(closure.config.node_locks);
         }
         quendal::DiscountedCfr::Options options;
         options.max_iterations = config.max_iterations;

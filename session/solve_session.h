@@ -39,8 +39,9 @@ public:
     // Starts a solve and returns at once; false (and no report) while one runs.
     // A solve whose final report is already out never refuses a start: the
     // call waits the moment its worker needs to let go. Every accepted solve
-    // ends with exactly one report carrying a snapshot.
-    bool start(const SolveConfig& config, ProgressCallback on_progress);
+    // ends with exactly one report carrying a snapshot. The solve keeps the
+    // configuration it is given (a caller done with it hands it over).
+    bool start(SolveConfig config, ProgressCallback on_progress);
     // Asks the running solve to stop at the next iteration; returns the previous request.
     bool cancel();
     // Drops the kept solved state. A solve still running when this is called

@@ -1,6 +1,7 @@
 #include "session/spot_inputs.h"
 
 #include "core/card.h"
+#include "core/card_context.h"
 #include "session/sizing_text.h"
 
 #include <cstdint>
@@ -83,6 +84,13 @@ quendal::TreeConfig solve_tree_config(const SolveConfig& config) {
     build_street_sizing(tree.turn, config.oop_sizing[1], config.ip_sizing[1], "turn");
     build_street_sizing(tree.river, config.oop_sizing[2], config.ip_sizing[2], "river");
     return tree;
+}
+
+quendal::PerSeat<std::size_t> seat_hand_counts(const SolveConfig& config) {
+    return quendal::CardContext::size_of(
+               parse_board_text(config.board),
+               {parse_range_text(config.oop_range), parse_range_text(config.ip_range)})
+        .hand_counts;
 }
 
 }  // namespace quendal_app

@@ -21,6 +21,11 @@ quendal::Board parse_board_text(const std::string& text);
 // pot with both stacks in does not fit 32-bit hundredths.
 quendal::TreeConfig tree_config_without_sizing(const SolveConfig& config);
 
+// The hands each seat holds in a solve of the configuration: the combos of
+// its range with a weight above 0 and no card of the board. Throws what
+// reading the board and the ranges throws, and for a seat without a hand.
+quendal::PerSeat<std::size_t> seat_hand_counts(const SolveConfig& config);
+
 // The tree configuration a solve builds: the above with every street's
 // sizing; throws what they throw.
 quendal::TreeConfig solve_tree_config(const SolveConfig& config);

@@ -4,6 +4,7 @@
 #include "app/process_memory.h"
 #include "memory_group.h"
 #include "peak_resident.h"
+#include "session/node_lock_expansion.h"
 #include "solve_maps.h"
 #include "test_settings.h"
 
@@ -564,6 +565,101 @@ private slots:
                                     .arg(free / 1e6)));
             machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
         }
+    }
+
+    // A re-solve's need counts its node locks, and the gate decides before
+    // anything of them is built. Every decision node of a wide turn spot
+    // locked (each class of the node frozen): with just less free memory
+    // than the need, the re-solve is refused, the process does not grow and
+    // nothing held changes; with just enough, it runs within what it counted.
+    void theGateCountsNodeLocksBeforeBuildingThem() {
+        const QString wide =
+            "22+,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,"
+            "A2o+,K2o+,Q2o+,J2o+,T2o+,92o+,82o+";
+        QVariantMap cfg{
+            {"board", "KsQd7h4c"},       {"starting_pot", 10.0}, {"effective_stack", 60.0},
+            {"starting_street", "turn"}, {"max_iterations", 2},  {"target_exploitability", 0.0},
+            {"thread_count", 4},         {"oop_range", wide},    {"ip_range", wide}};
+        test::fillSizing(cfg, "33, 75", "a");
+        AppController c(machine_.environment());
+        c.startSolveWithConfig(cfg);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+        QueuedCallCount answers(&c);
+        c.requestSolveMemoryEstimate(cfg);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 20000);
+        const std::uint64_t unlocked = c.solveRequiredMemoryBytes();
+
+        // What the need counts for the locks, and what the records handed to
+        // the solve and the game's strategies of the locked nodes hold at least.
+        std::uint64_t counted = 0;
+        std::uint64_t held = 0;
+        QList<int> locked;
+        const quendal::Game* heldGame = nullptr;
+        {
+            const auto state = c.session().solved_state();
+            heldGame = state.game.get();
+            for (std::size_t n = 0; n < heldGame->nodes().size(); ++n) {
+                const quendal::NodeState& node = heldGame->nodes()[n];
+                if (node.type != quendal::kDecisionNode) {
+                    continue;
+                }
+                c.setNodeLock(int(n), "AA", 0, 1.0);
+                const std::uint64_t records = c.nodeLocks(int(n)).size();
+                const std::uint64_t actions = node.actions.size();
+                const std::uint64_t hands = heldGame->card_context().pockets[node.player].size();
+                counted += locked_node_bytes(records, records * actions, actions, hands);
+                held += records * sizeof(SolveNodeLock) + actions * hands * sizeof(float);
+                locked << int(n);
+            }
+        }
+        QCOMPARE(locked.size(), 2410);
+        QVERIFY2(counted >= held && counted < held + held / 2,
+                 qPrintable(QString("counted %1 MB for %2 MB").arg(counted / 1e6).arg(held / 1e6)));
+        const std::uint64_t need = AppController::withMoreCounted(unlocked, counted);
+        const QVariantList rootLocks = c.nodeLocks(0);
+        const QVariantMap lastMap = c.lastSolveConfig();
+        const QString summary = c.resultsSummary();
+
+        for (const bool enough : {false, true}) {
+            const std::uint64_t back = c.resultsReclaimableMemoryBytes();
+            const std::uint64_t free = need - back + (enough ? 1 : 0);
+            machine_.memory = PhysicalMemory{16 * kGiB, free};
+            const double before = double(*resident_memory_bytes());
+            const bool peakReset = test::resetPeakResident();
+            c.reSolveWithNodeLocks();
+            const auto figures = [&] {
+                return QString("need %1 MB (%2 MB without locks), %3 MB free: grew %4 MB")
+                    .arg(need / 1e6)
+                    .arg(unlocked / 1e6)
+                    .arg(free / 1e6)
+                    .arg((double(*test::peakResidentBytes()) - before) / 1e6);
+            };
+            if (!enough) {
+                QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs "),
+                         qPrintable(c.statusText()));
+                QVERIFY(!c.running());
+                QCOMPARE(c.session().solved_state().game.get(), heldGame);
+                QCOMPARE(c.resultsSummary(), summary);
+                QCOMPARE(c.lastSolveConfig(), lastMap);
+                QCOMPARE(c.nodeLocks(0), rootLocks);
+#ifndef TESSAVAL_SANITIZED
+                QVERIFY2(!peakReset || double(*test::peakResidentBytes()) < before + counted / 20,
+                         qPrintable(figures()));
+#endif
+                continue;
+            }
+            QVERIFY2(c.running(), qPrintable(c.statusText() + ": " + figures()));
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 60000);
+            const auto state = c.session().solved_state();
+            for (const int n : locked) {
+                QVERIFY(state.game->find_node_lock(std::size_t(n)) != nullptr);
+            }
+#ifndef TESSAVAL_SANITIZED
+            QVERIFY2(!peakReset || double(*test::peakResidentBytes()) <= before + free,
+                     qPrintable(figures()));
+#endif
+        }
+        machine_.memory = PhysicalMemory{16 * kGiB, 12 * kGiB};
     }
 
     // A spot that needs a little more than is available: refused. The two

@@ -1,5 +1,6 @@
 #include "session/node_lock_expansion.h"
 
+#include "../app/peak_resident.h"
 #include "board_text.h"
 #include "core/bet_size.h"
 #include "session/action_labels.h"
@@ -137,6 +138,47 @@ TEST(NodeLockExpansion, NodesOfTheOtherSeatUseItsHands) {
         const bool queens = hand_class_label(pockets[h]) == "QQ";
         EXPECT_FLOAT_EQ((*lock)[pockets.size() + h], queens ? 0.25f : -1.0f);
     }
+}
+
+// Beside the records it is handed, the expansion holds no more than their
+// count gives it: every class locked at every decision node of a wide turn
+// spot, as a re-solve with every node locked hands them over.
+TEST(NodeLockExpansion, HoldsNoMoreThanItsCount) {
+#ifdef TESSAVAL_SANITIZED
+    GTEST_SKIP() << "a sanitizer's allocator holds freed memory back from reuse";
+#endif
+    quendal::TreeConfig c;
+    c.start_street = 1;
+    c.starting_pot = 1000;
+    c.effective_stack = 6000;
+    c.turn.oop = c.turn.ip = c.river.oop = c.river.ip = quendal::parse_street_sizes("33%,75%", "a");
+    const auto wide = quendal::parse_range("22+,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,A2o+,K2o+,Q2o+");
+    quendal::Game game(c, quendal::CardContext(make_board("KsQd7h4c"), {wide, wide}));
+    const std::vector<std::string> classes = hand_class_labels_169();
+    std::vector<SolveNodeLock> locks;
+    std::uint64_t counted = 0;
+    for (std::size_t n = 0; n < game.nodes().size(); ++n) {
+        const quendal::NodeState& node = game.nodes()[n];
+        if (node.type != quendal::kDecisionNode) {
+            continue;
+        }
+        const std::size_t actions = node.actions.size();
+        for (const std::string& hand : classes) {
+            locks.push_back(list_lock(n, hand.c_str(), std::vector<float>(actions, 1.0f)));
+        }
+        counted += locked_node_bytes(classes.size(), classes.size() * actions, actions,
+                                     game.card_context().pockets[node.player].size());
+    }
+    const std::uint64_t records = locks.size() * sizeof(SolveNodeLock);
+    if (!quendal_app::test::resetPeakResident()) {
+        GTEST_SKIP() << "the kernel does not reset the peak resident size";
+    }
+    const std::uint64_t before = *quendal_app::test::peakResidentBytes();
+    apply_solve_node_locks(game, locks);
+    const std::uint64_t grew = *quendal_app::test::peakResidentBytes() - before;
+    EXPECT_LE(grew, counted - records)
+        << "records " << records / 1e6 << " MB, counted " << counted / 1e6 << " MB";
+    EXPECT_NE(game.find_node_lock(0), nullptr);
 }
 
 }  // namespace
