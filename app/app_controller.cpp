@@ -81,9 +81,9 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
         [this](std::uint64_t generation, MemoryFigure figure) {
             deliverSolveMemoryEstimate(generation, figure);
         },
-        [estimateLimit](const SolveConfig& config) -> MemoryFigure {
+        [estimateLimit](const SolveConfig& config, const std::atomic<bool>& stop) -> MemoryFigure {
             const std::optional<SolveMemoryEstimate> e =
-                SolveSession::estimate_solve_memory(config, nullptr, estimateLimit);
+                SolveSession::estimate_solve_memory(config, nullptr, estimateLimit, &stop);
             return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
         });
 

@@ -13,6 +13,7 @@ MemoryEstimator::~MemoryEstimator() {
         std::lock_guard lock(mutex_);
         stop_ = true;
         pending_.reset();
+        stopEstimate_ = true;
     }
     wake_.notify_all();
     if (worker_.joinable()) {
@@ -24,6 +25,7 @@ void MemoryEstimator::request(std::uint64_t generation, SolveConfig config) {
     {
         std::lock_guard lock(mutex_);
         pending_.emplace(generation, std::move(config));
+        stopEstimate_ = true;
         if (!worker_.joinable()) {
             try {
                 worker_ = std::thread([this] { run(); });
@@ -50,12 +52,16 @@ void MemoryEstimator::run() {
             }
             job = std::move(*pending_);
             pending_.reset();
+            stopEstimate_ = false;
         }
         MemoryFigure figure;
         try {
-            figure = estimate_(job.second);
+            figure = estimate_(job.second, stopEstimate_);
         } catch (const std::exception&) {
             figure = {};
+        }
+        if (stopEstimate_) {
+            continue;  // a newer request, or the end, is waiting
         }
         gate_->post(
             [answer = answer_, generation = job.first, figure] { answer(generation, figure); });

@@ -1,11 +1,13 @@
 // Memory estimates of solve configurations on one worker thread that only
-// ever works on the newest pending request; answers go back through the
+// ever works on the newest request: a newer one stops the estimate in
+// progress, whose answer then never comes. Answers go back through the
 // caller's delivery gate.
 #pragma once
 
 #include "app/delivery_gate.h"
 #include "session/solve_records.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -27,15 +29,16 @@ class MemoryEstimator {
 public:
     // Runs on the target's thread with the request's generation and its figure.
     using Answer = std::function<void(std::uint64_t generation, MemoryFigure figure)>;
-    using Estimate = std::function<MemoryFigure(const SolveConfig&)>;
+    // Ends early, with any figure, once `stop` is set.
+    using Estimate = std::function<MemoryFigure(const SolveConfig&, const std::atomic<bool>& stop)>;
 
     MemoryEstimator(std::shared_ptr<DeliveryGate> gate, Answer answer, Estimate estimate);
-    // Stops the worker after the request in progress, if any.
+    // Stops the estimate in progress, if any, and the worker.
     ~MemoryEstimator();
     MemoryEstimator(const MemoryEstimator&) = delete;
     MemoryEstimator& operator=(const MemoryEstimator&) = delete;
 
-    // Replaces any request not yet started.
+    // Replaces any request not yet started and stops the one in progress.
     void request(std::uint64_t generation, SolveConfig config);
 
 private:
@@ -48,6 +51,7 @@ private:
     std::condition_variable wake_;
     std::optional<std::pair<std::uint64_t, SolveConfig>> pending_;
     bool stop_ = false;
+    std::atomic<bool> stopEstimate_{false};  // the estimate in progress is not wanted
     std::thread worker_;
 };
 

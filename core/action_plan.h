@@ -94,6 +94,26 @@ public:
     static bool walk_shape(TreeConfig config, const Board& board,
                            const SuitIsomorphism* isomorphism, const ShapeVisitor& visit);
 
+    // Node figures of a tree, summed; each saturates at the largest value.
+    struct ShapeCount {
+        std::uint64_t nodes = 0;
+        std::uint64_t children = 0;   // entries of the nodes' action and child lists
+        std::uint64_t decisions = 0;  // decision nodes that have actions
+        std::array<std::uint64_t, 2> decision_children{};  // their actions, by actor
+
+        ShapeCount& operator+=(const ShapeCount& other);
+    };
+    using CountProgress = std::function<bool(const ShapeCount& so_far)>;
+
+    // The figures of the plan this configuration would give, counted without
+    // building or walking it: nodes of one betting state have subtrees of
+    // one shape, each counted once. The suit folding may be null. After each
+    // state first met, `keep_going` sees the figures so far (never more than
+    // the whole); false ends the count with them. False when ended.
+    static bool count_shape(TreeConfig config, const Board& board,
+                            const SuitIsomorphism* isomorphism, const CountProgress& keep_going,
+                            ShapeCount& counted);
+
     const TreeConfig& config() const { return config_; }
     const std::vector<PlanNode>& nodes() const { return nodes_; }
     std::size_t node_count() const { return nodes_.size(); }
@@ -143,6 +163,7 @@ private:
 
     BuildContext root_context() const;
     class LineSearch;
+    class ShapeCounter;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,
                          std::size_t depth);

@@ -11,11 +11,11 @@
 // the raiser's smallest size adds at that bet level, so a line holds no
 // more raises than the stack has room for at those steps.
 #include "core/action_plan.h"
+#include "core/betting_state_map.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 namespace quendal {
 
@@ -163,53 +163,13 @@ void set_first_bets(StreetBound& bound, int street, double pot_low, double pot_h
     }
 }
 
-// Everything the actions below a decision node read.
-struct BettingState {
-    std::int32_t matched = 0;
-    std::int32_t stack_oop = 0;
-    std::int32_t stack_ip = 0;
-    std::int32_t bet_level = 0;
-    std::int32_t raises = 0;  // counted up to the highest cap of a chip raise
-    std::uint8_t street = 0;
-    std::uint8_t player = 0;
-    std::uint8_t last_action = 0;  // bets, raises and all-ins alike
-    std::uint8_t oop_called = 0;
-    std::uint8_t facing_allin = 0;
-
-    friend bool operator==(const BettingState&, const BettingState&) = default;
-};
-
-struct BettingStateHash {
-    static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-        h ^= v;
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 33;
-        return h;
-    }
-    std::size_t operator()(const BettingState& s) const {
-        std::uint64_t h = mix(std::uint32_t(s.matched), std::uint64_t(std::uint32_t(s.stack_oop)) << 32);
-        h = mix(h, (std::uint64_t(std::uint32_t(s.stack_ip)) << 32) | std::uint32_t(s.bet_level));
-        h = mix(h, (std::uint64_t(std::uint32_t(s.raises)) << 40) | (std::uint64_t(s.street) << 32) |
-                       (std::uint64_t(s.player) << 24) | (std::uint64_t(s.last_action) << 16) |
-                       (std::uint64_t(s.oop_called) << 8) | s.facing_allin);
-        return static_cast<std::size_t>(h);
-    }
-};
-
 }  // namespace
 
 class ActionPlan::LineSearch {
 public:
     LineSearch(const ActionPlan& shape, std::size_t limit) : shape_(shape), limit_(limit) {
         const TreeConfig& config = shape.config_;
-        for (const StreetConfig* street : {&config.flop, &config.turn, &config.river}) {
-            for (const StreetSizes* seat : {&street->oop, &street->ip}) {
-                for (const BetSize& size : seat->raises) {
-                    raise_cap_ = std::max(raise_cap_, size.kind == kChips ? size.raise_cap : 0);
-                }
-            }
-        }
+        raise_cap_ = raise_count_that_matters(config);
         for (int street = config.start_street + 1; street < 3; ++street) {
             later_[street] = later_street_bounds(street);
         }
@@ -315,19 +275,7 @@ private:
     }
 
     BettingState state_of(const PlanNode& node, const BuildContext& context) const {
-        BettingState s;
-        s.raises = std::min(context.raises, raise_cap_);
-        s.matched = node.matched;
-        s.stack_oop = context.stack_oop;
-        s.stack_ip = context.stack_ip;
-        s.bet_level = context.bet_level;
-        s.street = node.street;
-        s.player = node.player;
-        s.last_action =
-            is_sized_action(context.last_action) ? std::uint8_t{kRaise} : context.last_action;
-        s.oop_called = context.oop_called;
-        s.facing_allin = context.facing_allin;
-        return s;
+        return betting_state_of(node, context, raise_cap_, 0);
     }
 
     // A proven bound on the bets and raises of the rest of a line from this
@@ -335,14 +283,12 @@ private:
     // line through it within the limit; `room` is what the limit leaves.
     std::size_t quick_bound(const PlanNode& node, const BuildContext& context,
                             const BettingState& state, std::size_t room) {
-        if (const auto known = proven_.find(state); known != proven_.end()) {
-            if (known->second <= room) {
-                return known->second;
-            }
+        if (const std::size_t* known = proven_.find(state); known != nullptr && *known <= room) {
+            return *known;
         }
         const std::size_t bound = bound_of(node, context, room).count;
         if (bound <= room) {
-            proven_[state] = bound;
+            proven_.put(state, bound);
         }
         return bound;
     }
@@ -403,19 +349,19 @@ private:
             }
             most = std::max(most, *rest + next.step);
         }
-        proven_[state_of(node, context)] = most;
+        proven_.put(state_of(node, context), most);
         return most;
     }
 
     const ActionPlan& shape_;
     std::size_t limit_;
-    std::int32_t raise_cap_ = 0;  // raises past every chip size's cap change nothing more
+    std::int32_t raise_cap_ = 0;
     std::array<LaterStreet, 3> later_{};
     Runs path_{};
     Runs path_at_over_{};
     bool over_ = false;
     std::size_t expanded_ = 0;
-    std::unordered_map<BettingState, std::size_t, BettingStateHash> proven_;
+    BettingStateMap<std::size_t> proven_;
 };
 
 ActionPlan::BettingLine ActionPlan::longest_betting_line(const TreeConfig& config,

@@ -2,6 +2,7 @@
 
 #include "core/node_info.h"
 
+#include <atomic>
 #include <bit>
 #include <limits>
 
@@ -24,7 +25,8 @@ std::uint64_t whole_bytes(double bytes) {
 // per node besides the solver arrays.
 std::uint64_t tree_bytes(const SolveMemoryEstimate& e, std::uint64_t node_list,
                          std::uint64_t lists) {
-    return 2 * node_list + lists + e.node_count * sizeof(quendal::NodeInfo);
+    return whole_bytes(2.0 * static_cast<double>(node_list) + static_cast<double>(lists) +
+                       static_cast<double>(e.node_count) * sizeof(quendal::NodeInfo));
 }
 
 // The tree, the card context and the solver arrays, and a tenth more.
@@ -62,32 +64,39 @@ SolveMemoryEstimate measure_solve_memory(const quendal::CardContext& context,
 
 SolveMemoryEstimate count_solve_memory(const quendal::CardContextSize& cards,
                                        const quendal::TreeConfig& tree, bool compact_storage,
-                                       std::uint64_t limit_bytes) {
-    SolveMemoryEstimate e;
-    e.card_context_bytes = cards.memory_bytes;
-    e.oop_hand_count = cards.hand_counts[0];
-    e.ip_hand_count = cards.hand_counts[1];
+                                       std::uint64_t limit_bytes, const std::atomic<bool>* stop) {
     const std::uint64_t per_entry = compact_storage ? 4 : 8;
-    std::uint64_t child_bytes = 0;
-    // The plan's node list grows one node at a time, its capacity doubling.
-    const auto node_list_bytes = [&] { return std::bit_ceil(e.node_count) * kPlanNodeBytes; };
-    quendal::ActionPlan::walk_shape(
+    // The figures of the nodes counted.
+    const auto figures = [&](const quendal::ActionPlan::ShapeCount& shape) {
+        SolveMemoryEstimate e;
+        e.card_context_bytes = cards.memory_bytes;
+        e.oop_hand_count = cards.hand_counts[0];
+        e.ip_hand_count = cards.hand_counts[1];
+        e.node_count = shape.nodes;
+        e.decision_node_count = shape.decisions;
+        double solver = 0.0;
+        for (const int seat : {0, 1}) {
+            solver += static_cast<double>(shape.decision_children[seat]) *
+                      static_cast<double>(cards.hand_counts[seat]) * static_cast<double>(per_entry);
+        }
+        e.solver_bytes = whole_bytes(solver);
+        // The plan's node list grows one node at a time, its capacity doubling.
+        const std::uint64_t node_list = e.node_count > (std::uint64_t{1} << 56)
+                                            ? std::numeric_limits<std::uint64_t>::max()
+                                            : std::bit_ceil(e.node_count) * kPlanNodeBytes;
+        add_totals(e, node_list, whole_bytes(double(shape.children) * kPerChildBytes));
+        return e;
+    };
+    quendal::ActionPlan::ShapeCount counted;
+    const bool whole = quendal::ActionPlan::count_shape(
         tree, cards.board, &cards.suit_isomorphism,
-        [&](const quendal::PlanNode& node, std::size_t children, std::uint64_t copies) {
-            e.node_count += copies;
-            child_bytes += copies * children * kPerChildBytes;
-            if (node.type == quendal::kDecisionNode && children != 0) {
-                e.decision_node_count += copies;
-                e.solver_bytes += copies * cards.hand_counts[node.player] * children * per_entry;
-            }
-            // The total of the nodes so far.
-            if (total_bytes(e, tree_bytes(e, node_list_bytes(), child_bytes)) > limit_bytes) {
-                e.at_least = true;
-                return false;
-            }
-            return true;
-        });
-    add_totals(e, node_list_bytes(), child_bytes);
+        [&](const quendal::ActionPlan::ShapeCount& so_far) {
+            return !(stop != nullptr && stop->load(std::memory_order_relaxed)) &&
+                   figures(so_far).total_bytes <= limit_bytes;
+        },
+        counted);
+    SolveMemoryEstimate e = figures(counted);
+    e.at_least = !whole || e.total_bytes > limit_bytes;
     return e;
 }
 

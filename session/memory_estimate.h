@@ -6,6 +6,7 @@
 #include "core/tree_config.h"
 #include "session/solve_records.h"
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 
@@ -17,13 +18,15 @@ namespace quendal_app {
 SolveMemoryEstimate measure_solve_memory(const quendal::CardContext& context,
                                          const quendal::ActionPlan& plan, bool compact_storage);
 
-// The same figures for the plan the tree configuration gives, counted by
-// walking the tree's shape, without building it or the card context. Once
-// the total passes `limit_bytes` the count stops: the figures so far come
-// back marked `at_least`, the total above the limit.
+// The same figures for the plan the tree configuration gives, counted
+// without building or walking it (by betting state). Past `limit_bytes`, or
+// once `stop` is set, the count may end early: the figures come back marked
+// `at_least`, the total above the limit (they are never more than the
+// whole).
 SolveMemoryEstimate count_solve_memory(
     const quendal::CardContextSize& cards, const quendal::TreeConfig& tree, bool compact_storage,
-    std::uint64_t limit_bytes = std::numeric_limits<std::uint64_t>::max());
+    std::uint64_t limit_bytes = std::numeric_limits<std::uint64_t>::max(),
+    const std::atomic<bool>* stop = nullptr);
 
 // True when the two configurations have the same estimate: they agree in
 // every field the estimate reads.

@@ -336,7 +336,8 @@ void SolveSession::run_worker(Closure& closure) noexcept {
 
 std::optional<SolveMemoryEstimate> SolveSession::estimate_solve_memory(const SolveConfig& config,
                                                                        std::string* error,
-                                                                       std::uint64_t limit_bytes) {
+                                                                       std::uint64_t limit_bytes,
+                                                                       const std::atomic<bool>* stop) {
     try {
         const quendal::Board board = parse_board_text(config.board);
         const quendal::PerSeat<quendal::RangeWeights> ranges = {parse_range_text(config.oop_range),
@@ -346,7 +347,7 @@ std::optional<SolveMemoryEstimate> SolveSession::estimate_solve_memory(const Sol
         build_street_sizing_for_estimate(tree.turn, config.oop_sizing[1], config.ip_sizing[1]);
         build_street_sizing_for_estimate(tree.river, config.oop_sizing[2], config.ip_sizing[2]);
         return count_solve_memory(quendal::CardContext::size_of(board, ranges), tree,
-                                  config.compact_storage, limit_bytes);
+                                  config.compact_storage, limit_bytes, stop);
     } catch (const std::exception& e) {
         if (error != nullptr) {
             *error = e.what();

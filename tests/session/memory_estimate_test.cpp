@@ -153,6 +153,31 @@ TEST(MemoryEstimate, CountsASpotFarLargerThanTheAddressSpace) {
     EXPECT_GT(whole->node_count, bounded->node_count);
 }
 
+// River raises that part company give a tree of 19 billion nodes within the
+// bound on betting lines: its figure is counted whole, state by state, and
+// a count told to stop ends at once.
+TEST(MemoryEstimate, CountsAnAstronomicallyWideTreeWhole) {
+    SolveConfig c;
+    c.board = "KsQd7h4c2s";
+    c.starting_street = "river";
+    c.starting_pot = 10000;
+    c.effective_stack = 75000;
+    c.oop_range = "K2o, 32s";
+    c.ip_range = "T9s";
+    c.oop_sizing[2] = {"0.01%", "1%5e", false};
+    c.ip_sizing[2] = {"25", "1.01x, %1e", false};
+    const auto whole = SolveSession::estimate_solve_memory(c, nullptr);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_FALSE(whole->at_least);
+    EXPECT_GT(whole->node_count, 10'000'000'000ull);
+    const std::atomic<bool> stop{true};
+    const auto stopped =
+        SolveSession::estimate_solve_memory(c, nullptr, std::numeric_limits<std::uint64_t>::max(), &stop);
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_TRUE(stopped->at_least);
+    EXPECT_LT(stopped->node_count, 10u);
+}
+
 TEST(MemoryEstimate, FailuresGiveNoFigure) {
     std::string error;
     SolveConfig config = test::river_fixture();
