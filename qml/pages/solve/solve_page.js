@@ -149,6 +149,19 @@ function threadChoiceIndex(choices, threadCount, maxThreadCount) {
     return 0
 }
 
+// The threads a solve started with `threadCount` runs on: the controller
+// keeps the count within 1 and the machine's.
+function threadsRun(threadCount, maxThreadCount) {
+    const t = Math.floor(Number(threadCount))
+    return Math.min(Math.max(1, maxThreads(maxThreadCount)), isFinite(t) && t >= 1 ? t : 1)
+}
+
+// The entry that names a thread count: "Max" for the machine's count, else
+// the number itself, whether the list holds it or not.
+function threadEntryFor(threadCount, maxThreadCount) {
+    return threadCount === Math.max(1, maxThreads(maxThreadCount)) ? "Max" : String(threadCount)
+}
+
 // The thread count a chosen entry sets.
 function threadCountForChoice(entry, maxThreadCount) {
     return entry === "Max" ? maxThreadCount : Number(entry)
