@@ -120,6 +120,7 @@ TestCase {
         return [
             { tag: "result", controller: true, evOop: -1.5, evIp: 2.25, expl: 0.012345, texts: ["3.500", "7.250", "0.0123"] },
             { tag: "no result", controller: true, evOop: 0, evIp: 0, expl: 0, pot: 0, texts: ["0.000", "0.000", "0.0000"] },
+            { tag: "a hair below zero", controller: true, evOop: 0, evIp: 0, expl: -0.00001, texts: ["5.000", "5.000", "0.0000"] },
             { tag: "no controller", controller: false, texts: ["\u2014", "\u2014", "\u2014"] }
         ]
     }

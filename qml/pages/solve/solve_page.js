@@ -6,6 +6,7 @@
 .import "../../components/project_state.js" as ProjectState
 .import "../../components/solve_gating.js" as Gating
 .import "../../components/solve_progress.js" as Progress
+.import "../../components/exploitability_text.js" as Exploitability
 
 // ---- Numbers -------------------------------------------------------------
 
@@ -201,7 +202,7 @@ function formatExploitability(iteration, e) {
         return "—"
     const v = Number(e)
     if (e !== null && e !== undefined && isFinite(v))
-        return v.toFixed(2)
+        return Exploitability.fixed(v, 2)
     return "—"
 }
 
@@ -271,7 +272,7 @@ function badgeKind(hasController, running, phase) {
 function exploitabilityMetric(value, running, texts) {
     const v = Number(value)
     if (value !== null && value !== undefined && isFinite(v))
-        return v.toFixed(4)
+        return Exploitability.fixed(v, 4)
     return running ? texts.measuring : texts.none
 }
 
