@@ -87,6 +87,7 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
             return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
         });
 
+    distributionsThread_ = std::make_unique<TaskThread>();
     ahead_ = std::make_unique<NodeResultsAhead>(
         [this](std::uint64_t node) { return session_.node_stats_and_combos(node); });
 
@@ -106,9 +107,7 @@ AppController::~AppController() {
     session_.wait_until_idle();
     // Distribution computations read the session: they end before it does,
     // and so does the computation ahead.
-    for (QFuture<void>& running : runningDistributions_) {
-        running.waitForFinished();
-    }
+    distributionsThread_.reset();
     ahead_.reset();
 }
 

@@ -12,10 +12,10 @@
 #include "app/node_results_ahead.h"
 #include "app/project_file/project_file.h"
 #include "app/system_figures.h"
+#include "app/task_thread.h"
 #include "app/translatable_text.h"
 #include "session/solve_session.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -391,7 +391,9 @@ private:
     QSet<int> pendingDistributions_;
     // Distributions started before the caches were last cleared store nothing.
     std::uint64_t cacheEpoch_ = 0;
-    QList<QFuture<void>> runningDistributions_;
+    // Where the distributions are computed; made after the session, whose
+    // queries it runs, and stopped before it.
+    std::unique_ptr<TaskThread> distributionsThread_;
     // Statistics and combos of the nodes a click may reach next; made after
     // the session, whose queries it runs, and stopped before it.
     std::unique_ptr<NodeResultsAhead> ahead_;

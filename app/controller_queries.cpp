@@ -1,10 +1,7 @@
 // Node queries answered from per-node caches or the session, as maps for QML.
 #include "app/app_controller.h"
-#include "core/thread_start.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 namespace quendal_app {
@@ -533,14 +530,11 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         result["ok"] = true;
         return result;
     };
-    runningDistributions_.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
-    runningDistributions_.append(QtConcurrent::run(
-        QThreadPool::globalInstance(), [this, gate = gate_, compute, nodeIndex, epoch] {
-            quendal::on_thread_start();  // once per pool thread
-            gate->post([this, nodeIndex, epoch, result = compute()] {
-                onDistributionsFinished(nodeIndex, epoch, result);
-            });
-        }));
+    distributionsThread_->queue([this, gate = gate_, compute, nodeIndex, epoch] {
+        gate->post([this, nodeIndex, epoch, result = compute()] {
+            onDistributionsFinished(nodeIndex, epoch, result);
+        });
+    });
     return map;
 }
 

@@ -393,7 +393,7 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
             summary = QStringLiteral("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
                           .arg(QString::fromStdString(s.board))
                           .arg(s.iterations)
-                          .arg(QString::number(s.exploitability / 100.0, 'f', 4))
+                          .arg(QString::fromStdString(fixed_text(s.exploitability / 100.0, 4)))
                           .arg(QString::number(s.ev_oop / 100.0, 'f', 3))
                           .arg(QString::number(s.ev_ip / 100.0, 'f', 3));
             const qint64 runtimeMs = solveStartTime_

@@ -1979,7 +1979,12 @@ Gesamt: %3
         <translation>Leeren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Keine Hand von %1 erreicht diesen Knoten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Keine Combos passen zu den aktuellen Filtern.</translation>
     </message>

@@ -1979,7 +1979,12 @@ Tiempo medio: %4</translation>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Ninguna mano de %1 llega a este nodo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Ningún combo coincide con los filtros actuales.</translation>
     </message>

@@ -1979,7 +1979,12 @@ Durée moy. : %4</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Aucune main de %1 n&apos;atteint ce nœud.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Aucun combo ne correspond aux filtres actuels.</translation>
     </message>

@@ -1979,7 +1979,12 @@ Durata media: %4</translation>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Nessuna mano di %1 raggiunge questo nodo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Nessuna combo corrisponde ai filtri attuali.</translation>
     </message>

@@ -1979,7 +1979,12 @@ Dziennie: %2
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Żadna ręka %1 nie dochodzi do tego węzła.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Żadna kombinacja nie pasuje do bieżących filtrów.</translation>
     </message>

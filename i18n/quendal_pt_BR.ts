@@ -1979,7 +1979,12 @@ Tempo médio: %4</translation>
         <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Nenhuma mão de %1 chega a este nó.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Nenhum combo corresponde aos filtros atuais.</translation>
     </message>

@@ -1979,7 +1979,12 @@ Avg runtime: %4</source>
         <translation>Сбросить</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
+        <source>No hand of %1 reaches this node.</source>
+        <translation>Ни одна рука %1 не доходит до этого узла.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No combos match the current filters.</source>
         <translation>Нет комбинаций, подходящих под текущие фильтры.</translation>
     </message>

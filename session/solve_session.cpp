@@ -16,6 +16,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace quendal_app {
@@ -84,12 +85,20 @@ std::string failed_status(SolveResultSnapshot& snapshot, const char* what) noexc
 }  // namespace
 
 std::string iteration_status_text(std::uint32_t iteration, float exploitability) {
-    std::array<char, 128> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                   static_cast<double>(exploitability), std::chars_format::fixed, 4)
-                         .ptr;
     return "Iter " + std::to_string(iteration) + " | exploitability\u2248" +
-           std::string(buffer.data(), end);
+           fixed_text(static_cast<double>(exploitability), 4);
+}
+
+std::string fixed_text(double value, int decimals) {
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ec == std::errc() ? result.ptr : buffer.data());
+    if (text.size() > 1 && text.front() == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 double iteration_fraction(std::uint32_t iteration, std::uint32_t max_iterations) {

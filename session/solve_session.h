@@ -134,6 +134,11 @@ private:
 // "Iter 150 | exploitability≈12.5000", whatever the process locale.
 std::string iteration_status_text(std::uint32_t iteration, float exploitability);
 
+// `value` with `decimals` decimals after a point, whatever the process
+// locale; a value that rounds to zero is written without a minus sign
+// (an exploitability a hair below zero reads 0.0000).
+std::string fixed_text(double value, int decimals);
+
 // iteration / max_iterations clamped to [0, 0.999]; 0 when max is 0 or NaN.
 double iteration_fraction(std::uint32_t iteration, std::uint32_t max_iterations);
 

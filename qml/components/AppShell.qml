@@ -369,6 +369,7 @@ Item {
             currentPage: root.navIndex
             maxIterations: root._runValue("maxIterations")
             targetExploitability: root._runValue("targetExploitability")
+            reportSample: solvePage.reportSample
             pageTitle: Nav.pageTitle(root.navIndex, root._pageTitles)
             pageSubtitle: root.navIndex === Nav.SOLVE && root.controller && root.controller.running
                           ? root.controller.statusText : ""
@@ -435,6 +436,7 @@ Item {
                 canSolve: root.canSolve
                 solveBlockText: root.solveBlock.text
                 threadCount: root.threadCount
+                runThreadCount: root._runningSpot ? root._runningSpot.threadCount || 0 : 0
                 onThreadCountChanged: root.threadCount = threadCount
                 onGoToResults: root.navIndex = Nav.RESULTS
             }

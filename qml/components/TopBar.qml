@@ -18,6 +18,10 @@ ToolBar {
     property int maxIterations: 0
     property real targetExploitability: 0.0
     property int currentPage: 0
+    // The solve page's sample of the controller's reports (statusText,
+    // progress, lastIteration), when the shell hands it over: the chip then
+    // shows what the page shows. Without it the bar reads the controller.
+    property var reportSample: null
     // Bound by the shell; the bar does not show them.
     property string pageTitle: ""
     property string pageSubtitle: ""
@@ -32,8 +36,8 @@ ToolBar {
         hasController: !!controller,
         running: _running,
         statusText: _statusText,
-        lastIteration: _lastIterFromStatusText,
-        progress: controller ? controller.progress : 0,
+        lastIteration: reportSample ? reportSample.lastIteration : _lastIterFromStatusText,
+        progress: reportSample ? reportSample.progress : controller ? controller.progress : 0,
         maxIterations: maxIterations,
         resultIterations: _resultIterations
     })
@@ -48,7 +52,8 @@ ToolBar {
     property int _lastIterFromStatusText: 0
 
     readonly property bool _running: !!controller && !!controller.running
-    readonly property string _statusText: controller && controller.statusText !== undefined
+    readonly property string _statusText: reportSample ? reportSample.statusText
+                                        : controller && controller.statusText !== undefined
                                           && controller.statusText !== null ? String(controller.statusText) : ""
     readonly property int _resultIterations: controller && controller.resultIterations > 0
                                              ? controller.resultIterations : 0

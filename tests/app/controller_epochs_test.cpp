@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <random>
 
 using namespace quendal_app;
 
@@ -99,6 +100,43 @@ private slots:
         QVERIFY(!c.running());
         QCOMPARE(c.statusText(), QString("Done"));
         QCOMPARE(c.resultIterations(), 2);
+    }
+
+    // Distributions asked for amid everything else a user does, in a
+    // fixed random order: opening and saving, starting, cancelling, locking
+    // and re-solving, other node queries. The last node asked for is
+    // answered, and the controller goes with computations still running.
+    void distributionsAmidEverything() {
+        const QUrl file = QUrl::fromLocalFile(dir_.filePath("storm.tessavalproj"));
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(20));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVERIFY(c.saveProject(file, {{"board", "KsQd7h4c2s"}}));
+        std::mt19937 random(11);
+        for (int step = 0; step < 400; ++step) {
+            const int node = static_cast<int>(random() % 16);
+            switch (random() % 10) {
+            case 0: c.loadProject(file); break;
+            case 1: c.saveProject(file, {{"board", "KsQd7h4c2s"}}); break;
+            case 2: c.startSolveWithConfig(test::riverMap(10)); break;
+            case 3: c.cancelSolve(); break;
+            case 4:
+                c.setNodeLockProbs(0, "AA", {1, 0, 0});
+                c.reSolveWithNodeLocks();
+                break;
+            case 5:
+                c.nodeActionStats(node);
+                c.nodeHandCombos(node);
+                break;
+            default: c.nodeHandDistributions169(node); break;
+            }
+            QTest::qWait(static_cast<int>(random() % 3));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!c.session().is_running(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.nodeHandDistributions169(0)["pending"].toBool(), 20000);
+        c.startSolveWithConfig(test::riverMap(10));
+        c.nodeHandDistributions169(1);
+        c.nodeHandDistributions169(2);
     }
 };
 

@@ -120,6 +120,7 @@ TestCase {
         return [
             { tag: "result", controller: true, evOop: -1.5, evIp: 2.25, expl: 0.012345, texts: ["3.500", "7.250", "0.0123"] },
             { tag: "no result", controller: true, evOop: 0, evIp: 0, expl: 0, pot: 0, texts: ["0.000", "0.000", "0.0000"] },
+            { tag: "a hair below zero", controller: true, evOop: 0, evIp: 0, expl: -0.00001, texts: ["5.000", "5.000", "0.0000"] },
             { tag: "no controller", controller: false, texts: ["\u2014", "\u2014", "\u2014"] }
         ]
     }
@@ -562,6 +563,8 @@ TestCase {
             { tag: "search jcjd", search: "jdjc", board: "AsKs2h", count: 1 },
             { tag: "search AAs", search: "AAs", board: "AsKs2h", count: 0, noMatch: true },
             { tag: "class AKs and search QQ", search: "QQ", cls: "AKs", board: "AsKs2h", count: 0, noMatch: true },
+            { tag: "no hand reaches the node", board: "AsKs2h7d", unreached: true, count: 0,
+              noMatch: "No hand of OOP reaches this node." },
             { tag: "class", cls: "JJ", board: "AsKs2h", count: 2 },
             { tag: "bucket", bucket: "Overpair", board: "AsKs2h", count: 3 },
             { tag: "noise cut on a turn board", board: "AsKs2h7d", noise: true, count: 8 },
@@ -569,6 +572,11 @@ TestCase {
         ]
     }
     function test_filters(data) {
+        if (data.unreached) {
+            const t = Fixture.tree()
+            t["0"].combos.forEach(function (r) { r.weight = 0 })
+            fake.tree = t
+        }
         if (data.noise) {
             // Largest weight 0.8: 8e-7 is noise, 9e-7 is not.
             const t = Fixture.tree()
@@ -587,7 +595,10 @@ TestCase {
         if (data.search)
             findChild(p, "handSearch").text = data.search
         compare(p.visibleHandCombos.length, data.count)
-        compare(findChild(p, "noMatchingCombos").visible, !!data.noMatch)
+        const note = findChild(p, "noMatchingCombos")
+        compare(note.visible, !!data.noMatch)
+        if (data.noMatch)
+            compare(note.text, data.noMatch === true ? "No combos match the current filters." : data.noMatch)
         compare(findChild(p, "classFilterRow").visible, !!data.cls)
     }
 

@@ -128,6 +128,9 @@ TestCase {
             { tag: "future day", cell: { date: "2026-03-09", isFuture: true, solves: 0, avgIterations: 0,
                                         avgExploitability: 0 },
               expect: "2026-03-09 (future)\nSolves: 0\nAvg iters: 0\nAvg expl: 0.0000" },
+            { tag: "a hair below zero", cell: { date: "2026-03-04", solves: 1, avgIterations: 50,
+                                               avgExploitability: -0.00001 },
+              expect: "2026-03-04\nSolves: 1\nAvg iters: 50\nAvg expl: 0.0000" },
             { tag: "missing figures", cell: { date: "2026-03-04" },
               expect: "2026-03-04\nSolves: 0\nAvg iters: 0\nAvg expl: 0.0000" },
             { tag: "padding has none", cell: { isPadding: true }, expect: "" }

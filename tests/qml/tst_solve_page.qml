@@ -179,6 +179,25 @@ TestCase {
         compare(sentMaps()[0].thread_count, data.after)
     }
 
+    // While a solve runs, the box names the threads it runs on (the
+    // controller keeps them within the machine's), not the next start's.
+    function test_threadBoxWhileRunning_data() {
+        return [
+            { tag: "a count the list lacks", run: 3, shown: "3 threads" },
+            { tag: "above the machine", run: 64, shown: "Max, 12 threads" },
+            { tag: "not known", run: 0, shown: "8 threads" }
+        ]
+    }
+
+    function test_threadBoxWhileRunning(data) {
+        applySpot({ threadCount: 8 })
+        page.runThreadCount = data.run
+        fake.running = true
+        compare(child("threadBox").displayText, data.shown)
+        fake.running = false
+        compare(child("threadBox").displayText, "8 threads")
+    }
+
     function test_threadCountRepairedOnRebuild_data() {
         return [
             { tag: "zero", start: 0, machine: 12, expect: 12 },

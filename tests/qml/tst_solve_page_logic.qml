@@ -55,7 +55,8 @@ TestCase {
     function test_exploitabilityText_data() {
         return [
             { tag: "iteration 50", it: 50, e: 0, expect: "—" },
-            { tag: "iteration 51", it: 51, e: 0.008123, expect: "0.01" }
+            { tag: "iteration 51", it: 51, e: 0.008123, expect: "0.01" },
+            { tag: "a hair below zero", it: 60, e: -0.001, expect: "0.00" }
         ]
     }
 

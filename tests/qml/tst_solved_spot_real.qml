@@ -14,19 +14,35 @@ TestCase {
     property var shell
     property var setup
     property var results
-    // The solve page and the top bar at the first iteration of a run.
+    // The solve page and the top bar at the first iteration of a run, and
+    // every report after which the two show different percentages.
     property var atFirstIteration: null
+    property var percentsApart: []
 
     Connections {
         target: appController
         function onStatusTextChanged() {
+            const page = testCase.item("solvePage")
             if (testCase.atFirstIteration === null && String(appController.statusText).indexOf("Iter ") === 0)
                 testCase.atFirstIteration = {
-                    pageTotal: testCase.item("solvePage").progressWheelTotalIterations,
+                    pageTotal: page.progressWheelTotalIterations,
                     barTotal: testCase.item("topBar").progressWheelTotalIterations,
-                    target: testCase.item("targetValue", testCase.item("solvePage")).text
+                    target: testCase.item("targetValue", page).text,
+                    threads: testCase.item("threadBox", page).displayText,
+                    metrics: ["elapsedMetric", "remainingMetric", "speedMetric"].map(function (name) {
+                        return testCase.item(name, page).value
+                    })
                 }
         }
+    }
+
+    // After every other handler of a report (connected once the window is);
+    // the ring's percentage is there also while it spins.
+    function comparePercents() {
+        const ring = item("progressRing", item("solvePage"))
+        const shown = [item("ringPercent", ring).text, item("statusPercent", item("topBar")).text]
+        if (appController.running && shown[0] !== shown[1])
+            percentsApart.push(shown.join(" / "))
     }
 
     function item(name, parent) {
@@ -35,13 +51,16 @@ TestCase {
         return found
     }
 
-    // A river pot of 100, raked 5 % up to 3, solved from the set-up.
-    function solveRiverSpot(rakePercent) {
+    // A river pot of 100, raked 5 % up to 3, solved from the set-up;
+    // `extra` replaces values of the state.
+    function solveRiverSpot(rakePercent, extra) {
         const state = {
             boardText: "Ks7h2d5c9h", startingStreet: "river", startingPot: 100, effectiveStack: 200,
             rakePercent: rakePercent, rakeCap: 3, maxIterations: 400, targetExploitability: 0, threadCount: 2,
             oopRangeText: "AA, KK, 77, AK, KQ, QJs, 65s", ipRangeText: "QQ, JJ, 99, AQ, KJ, T9s, 98s"
         }
+        for (const k in (extra || {}))
+            state[k] = extra[k]
         for (const seat of ["oop", "ip"])
             for (const street of ["Flop", "Turn", "River"]) {
                 state[seat + street + "BetSizesText"] = "50"
@@ -76,9 +95,11 @@ TestCase {
         shell = item("appShell")
         setup = item("projectPage")
         results = item("resultsPage")
+        appController.statusTextChanged.connect(comparePercents)
     }
 
     function cleanupTestCase() {
+        appController.statusTextChanged.disconnect(comparePercents)
         window.destroy()
     }
 
@@ -140,20 +161,33 @@ TestCase {
     }
 
     function test_aReSolveShowsTheProgressOfItsMap() {
-        solveRiverSpot(0)
-        // The set-up's target and limit change; the re-solve runs the map solved.
+        // A target of 0.5 % of a pot of 40, sent as 0.2 chips.
+        solveRiverSpot(0, { startingPot: 40, targetExploitability: 0.5 })
+        // The set-up's target, limit and threads change; the re-solve runs
+        // the map solved.
         goTo(Qt.Key_2, 1)
         mouseClick(item("targetPreset1", setup))
         shell.maxIterations = 40
+        shell.threadCount = 1
         goTo(Qt.Key_4, 3)
         mouseClick(item("nodeLockModeButton", results))
         waitForRendering(results)
+        // The last run's figures, as a run of 20 seconds leaves them.
+        const page = item("solvePage")
+        page.elapsedTime = "00:20"
+        page.iterationsPerSec = 50
         atFirstIteration = null
+        percentsApart = []
         mouseClick(item("reSolveButton", results))
         compare(shell.navIndex, 2)
         tryVerify(function () { return !appController.running }, 60000)
-        compare(JSON.stringify(atFirstIteration), JSON.stringify({ pageTotal: 400, barTotal: 400, target: "0% (= 0.00)" }))
+        compare(JSON.stringify(atFirstIteration), JSON.stringify({
+            pageTotal: 200, barTotal: 200, target: "0.5% (= 0.20)", threads: "2 threads",
+            metrics: ["00:00", "--:--", "—"]
+        }))
+        compare(percentsApart, [])
         // Idle, the solve page shows the set-up's next solve again.
-        compare([shell.targetExploitability, item("targetValue", item("solvePage")).text], [1, "1% (= 1.00)"])
+        compare([shell.targetExploitability, item("targetValue", page).text, item("threadBox", page).displayText],
+                [1, "1% (= 0.40)", "1 thread"])
     }
 }

@@ -34,6 +34,9 @@ TEST(SolveSessionText, IterationStatusAndFraction) {
               "Iter 150 | exploitability\u22481"
               "2.5000");
     EXPECT_EQ(iteration_status_text(0, 0.0f), "Iter 0 | exploitability\u22480.0000");
+    // A measure a hair below zero reads as zero; one that is not zero keeps its sign.
+    EXPECT_EQ(iteration_status_text(60, -0.00004f), "Iter 60 | exploitability\u22480.0000");
+    EXPECT_EQ(iteration_status_text(60, -0.0002f), "Iter 60 | exploitability\u2248-0.0002");
     // The process locale never turns the point into a comma.
     const char* before = std::setlocale(LC_ALL, nullptr);
     const std::string saved = before ? before : "C";

@@ -4,6 +4,7 @@
 .pragma library
 
 .import "home_stats.js" as Stats
+.import "../../components/exploitability_text.js" as Exploitability
 
 var MIN_CELL = 14
 
@@ -105,7 +106,7 @@ function tooltipText(cell, formats) {
         _fill(f.date || "%1%2", [date, cell.isFuture === true ? (f.future || " (future)") : ""]),
         _fill(f.solves || "Solves: %1", [solvesOf(cell)]),
         _fill(f.iterations || "Avg iters: %1", [isFinite(iters) ? Math.round(iters) : 0]),
-        _fill(f.exploitability || "Avg expl: %1", [(isFinite(expl) ? expl : 0).toFixed(4)])
+        _fill(f.exploitability || "Avg expl: %1", [Exploitability.fixed(isFinite(expl) ? expl : 0, 4)])
     ]
     return lines.join("\n")
 }

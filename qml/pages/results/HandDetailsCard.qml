@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tessaval
 import "results_frame.js" as Frame
+import "results_hands.js" as Hands
 
 Card {
     id: card
@@ -123,7 +124,14 @@ Card {
         Text {
             objectName: "noMatchingCombos"
             visible: card._all.length > 0 && card._visible.length === 0
-            text: qsTranslate("ResultsPage", "No combos match the current filters.")
+            // Why none is shown: none is possible at the node, none reaches
+            // it, or the filters leave none.
+            text: !visible || !card.page ? ""
+                  : card.page.noPossibleCombos ? card.page.noPossibleCombosText
+                  : Hands.noHandReaches(card._all, card.page._parseBoardCardsNormalized().length)
+                    ? qsTranslate("ResultsPage", "No hand of %1 reaches this node.").arg(
+                          card.page.currentMeta.player || card.page.selectedPlayer)
+                  : qsTranslate("ResultsPage", "No combos match the current filters.")
             color: card._tok("textMuted", "#8B949E")
             font.family: card._tok("fontFamilyResolved", "sans-serif")
             font.pixelSize: 12

@@ -1,6 +1,7 @@
 .pragma library
 // The frame of the results page: its scale, the header figures and the
 // cleared node-lock edit state.
+.import "../../components/exploitability_text.js" as Exploitability
 
 var UI_BASELINE_WIDTH = 1540
 
@@ -31,7 +32,7 @@ function seatEvText(ev, startingPot) {
 }
 
 function exploitabilityText(value) {
-    return _num(value).toFixed(4)
+    return Exploitability.fixed(_num(value), 4)
 }
 
 // The node-lock edit state as a solve start or cleared results leave it.

@@ -73,6 +73,17 @@ function noiseCutoff(rows, boardCardCount) {
     return Math.max(1e-10, maxW * 1e-6)
 }
 
+// True when the node has rows but none passes the noise cut: no hand
+// reaches the node (the list then shows none without any filter).
+function noHandReaches(rows, boardCardCount) {
+    if (!rows || rows.length === 0)
+        return false
+    const cutoff = noiseCutoff(rows, boardCardCount)
+    if (cutoff < 0)
+        return false
+    return !rows.some(function (r) { return r && _finite(r.weight) && r.weight > cutoff })
+}
+
 // The rows that pass the search, the class filter, the bucket filter and the
 // noise cut, in their order. `f`: {searchText, handClass, bucket,
 // boardCardCount}. Without any filter the list itself is returned.

@@ -1,6 +1,7 @@
 // The solve page's Compute card: how many processor threads the solver
 // uses. The box shows the entry the page names and reports the one the user
-// picks; it stays usable while a solve runs (a pick counts from the next start).
+// picks; it stays usable while a solve runs (a pick counts from the next start),
+// while its closed text names the threads of the solve running.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,6 +12,8 @@ Card {
 
     property var choiceTexts: []
     property int currentChoice: 0
+    // The text of the closed box.
+    property string shownText: ""
 
     signal choiceActivated(int index)
 
@@ -65,6 +68,7 @@ Card {
                 Layout.minimumWidth: 120
                 model: card.choiceTexts
                 currentIndex: card.currentChoice
+                displayText: card.shownText
                 font.family: card._family
                 font.pixelSize: 13
                 // A pick replaces the bound index; the page's answer is bound

@@ -18,6 +18,9 @@ Item {
     property bool canSolve: true
     // What blocks a solve, from the shell ("" when nothing does).
     property string solveBlockText: ""
+    // The threads of the solve running, from its map (0 when not known); the
+    // thread box shows them while it runs.
+    property int runThreadCount: 0
 
     // The project state, bound one way by the shell.
     property string boardText: ""
@@ -67,8 +70,16 @@ Item {
     readonly property var _threadChoiceTexts: _threadChoiceModel.map(function (entry) {
         return Logic.threadEntryText(entry, maxThreadCount, _threadTexts)
     })
-    readonly property int _threadChoiceIndex: Logic.threadChoiceIndex(_threadChoiceModel, threadCount,
+    // The threads the running solve runs on, else those of the next start.
+    readonly property int _shownThreadCount: _running && runThreadCount > 0
+                                             ? Logic.threadsRun(runThreadCount, maxThreadCount) : threadCount
+    readonly property int _threadChoiceIndex: Logic.threadChoiceIndex(_threadChoiceModel, _shownThreadCount,
                                                                       maxThreadCount)
+    // The closed box's text: while a solve runs, its thread count even where
+    // the list holds no entry for it.
+    readonly property string _threadBoxText: _running && runThreadCount > 0
+        ? Logic.threadEntryText(Logic.threadEntryFor(_shownThreadCount, maxThreadCount), maxThreadCount, _threadTexts)
+        : (_threadChoiceTexts[_threadChoiceIndex] || "")
     readonly property var _threadTexts: ({
         maxOne: qsTr("Max, 1 thread"), maxMany: qsTr("Max, %1 threads"),
         one: qsTr("1 thread"), many: qsTr("%1 threads")
@@ -88,6 +99,12 @@ Item {
     property bool _samplePending: false
     // Kept up to date with every report, without notifying anything.
     readonly property var _stream: ({ lastIter: 0 })
+    // The reports as the page shows them: the top bar shows the same.
+    readonly property QtObject reportSample: QtObject {
+        readonly property string statusText: root._statusText
+        readonly property real progress: root._progress
+        readonly property int lastIteration: root._lastIterFromStatusText
+    }
     readonly property int _resultIterations: _hasController && controller.resultIterations > 0
                                              ? controller.resultIterations : 0
     readonly property var _resultExploitability: _hasController ? controller.resultExploitability : undefined
@@ -417,9 +434,14 @@ Item {
         repeat: true
         running: root._running
         onTriggered: root._onElapsedTick()
+        // A run starts from nothing: no figure of the last one is shown.
         onRunningChanged: {
-            if (!running) {
-                seconds = 0
+            seconds = 0
+            if (running) {
+                root.elapsedTime = "00:00"
+                root.iterationsPerSec = 0
+                root.estimatedRemaining = "--:--"
+            } else {
                 root.estimatedRemaining = "00:00"
             }
         }
@@ -515,6 +537,7 @@ Item {
                         theme: root.theme
                         choiceTexts: root._threadChoiceTexts
                         currentChoice: root._threadChoiceIndex
+                        shownText: root._threadBoxText
                         onChoiceActivated: function (index) { root._chooseThreadEntry(index) }
                     }
                 }

@@ -6,6 +6,7 @@
 .import "../../components/project_state.js" as ProjectState
 .import "../../components/solve_gating.js" as Gating
 .import "../../components/solve_progress.js" as Progress
+.import "../../components/exploitability_text.js" as Exploitability
 
 // ---- Numbers -------------------------------------------------------------
 
@@ -149,6 +150,19 @@ function threadChoiceIndex(choices, threadCount, maxThreadCount) {
     return 0
 }
 
+// The threads a solve started with `threadCount` runs on: the controller
+// keeps the count within 1 and the machine's.
+function threadsRun(threadCount, maxThreadCount) {
+    const t = Math.floor(Number(threadCount))
+    return Math.min(Math.max(1, maxThreads(maxThreadCount)), isFinite(t) && t >= 1 ? t : 1)
+}
+
+// The entry that names a thread count: "Max" for the machine's count, else
+// the number itself, whether the list holds it or not.
+function threadEntryFor(threadCount, maxThreadCount) {
+    return threadCount === Math.max(1, maxThreads(maxThreadCount)) ? "Max" : String(threadCount)
+}
+
 // The thread count a chosen entry sets.
 function threadCountForChoice(entry, maxThreadCount) {
     return entry === "Max" ? maxThreadCount : Number(entry)
@@ -188,7 +202,7 @@ function formatExploitability(iteration, e) {
         return "—"
     const v = Number(e)
     if (e !== null && e !== undefined && isFinite(v))
-        return v.toFixed(2)
+        return Exploitability.fixed(v, 2)
     return "—"
 }
 
@@ -258,7 +272,7 @@ function badgeKind(hasController, running, phase) {
 function exploitabilityMetric(value, running, texts) {
     const v = Number(value)
     if (value !== null && value !== undefined && isFinite(v))
-        return v.toFixed(4)
+        return Exploitability.fixed(v, 4)
     return running ? texts.measuring : texts.none
 }
 
