@@ -188,7 +188,7 @@ public:
             return {total(path_at_over_), static_cast<int>(most - path_at_over_.begin())};
         }
         // Too many situations to follow: the bound judges.
-        return bound_of(node, root, std::numeric_limits<std::size_t>::max() / 4);
+        return bound_of(node, root, limit_ + 1);
     }
 
 private:
@@ -366,6 +366,9 @@ private:
 
 ActionPlan::BettingLine ActionPlan::longest_betting_line(const TreeConfig& config,
                                                          std::size_t limit) {
+    if (config.start_street > 2) {
+        return {};  // no street to bet on; building says so
+    }
     const Board no_board{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
     const ActionPlan shape(config, no_board, nullptr, ShapeOnly{});
     return LineSearch(shape, limit).run();
