@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -377,6 +378,10 @@ private:
     // The key of a node's strategy by bucket (the bucket trimmed and lower-cased).
     static QString reachKey(int nodeIndex, const QString& bucket);
     void keepStatsAndCombos(int nodeIndex, std::shared_ptr<const NodeStatsAndCombos> results) const;
+    // The nodes each of the caches a project file keeps has held since the
+    // result arrived, also those the budget dropped since: a save writes
+    // them all. (An opened file's own entries are never dropped.)
+    mutable std::array<QSet<int>, kSavedNodeCaches> studied_;
     mutable QHash<int, QVariantMap> handStrategyByNode_;
     mutable QHash<QString, QVariantMap> reach169ByKey_;
     mutable QHash<int, QVariantList> actionStatsByNode_;

@@ -44,6 +44,9 @@ QString handClassLabel169(const QString& c1, const QString& c2) {
 void AppController::cacheStored(int nodeIndex, const NodeCacheEntry& entry,
                                 std::uint64_t bytes) const {
     cacheBudget_.hold(nodeIndex, entry, bytes);
+    if (static_cast<int>(entry.cache) < kSavedNodeCaches) {
+        studied_[static_cast<std::size_t>(entry.cache)].insert(nodeIndex);
+    }
     for (const auto& [node, entries] : cacheBudget_.overBudget(nodeIndex)) {
         for (const NodeCacheEntry& dropped : entries) {
             dropNodeCacheEntry(node, dropped);

@@ -123,6 +123,9 @@ void AppController::clearNodeCaches() {
     distributionsByNode_.clear();
     pendingDistributions_.clear();
     cacheBudget_.clear();
+    for (QSet<int>& nodes : studied_) {
+        nodes.clear();
+    }
 }
 
 void AppController::clearResultLists() {

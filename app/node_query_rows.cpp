@@ -110,4 +110,33 @@ QVariantList seatHandComboRows(const HandCombosResult& r) {
     return rows;
 }
 
+QVariant savedNodeEntry(const SolveSession& session, const NodeRecords* records, NodeCache cache,
+                        int node) {
+    const auto n = static_cast<std::uint64_t>(node);
+    const auto answer = [](const auto& result, const auto& rows) {
+        return result.ok ? QVariant(rows(result)) : QVariant();
+    };
+    switch (cache) {
+        case NodeCache::HandStrategy: {
+            const QVariantList actions = records != nullptr && n < records->size()
+                                             ? records->action_maps(n)
+                                             : QVariantList();
+            const HandStrategyResult r = session.node_hand_strategy(n);
+            return r.ok ? QVariant(handStrategyMap(r, actions)) : QVariant();
+        }
+        case NodeCache::ActionStats:
+            return answer(session.node_action_stats(n), actionStatRows);
+        case NodeCache::HandCombos:
+            return answer(session.node_hand_combos(n), handComboRows);
+        case NodeCache::HandBuckets:
+            return answer(session.node_hand_buckets(n), handBucketRows);
+        case NodeCache::SeatCombosOop:
+        case NodeCache::SeatCombosIp:
+            return answer(session.node_seat_hand_combos(n, cache == NodeCache::SeatCombosIp),
+                          seatHandComboRows);
+        default:
+            return {};
+    }
+}
+
 }  // namespace quendal_app

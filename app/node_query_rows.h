@@ -24,4 +24,10 @@ QVariantList handComboRows(const HandCombosResult& result);
 QVariantList handBucketRows(const HandBucketsResult& result);
 QVariantList seatHandComboRows(const HandCombosResult& result);
 
+// What the query of one of the caches a project file keeps answers for the
+// node, asked of the session again; invalid when it does not answer. Safe
+// on any thread, as the session's queries are.
+QVariant savedNodeEntry(const SolveSession& session, const NodeRecords* records, NodeCache cache,
+                        int node);
+
 }  // namespace quendal_app
