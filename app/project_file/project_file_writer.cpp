@@ -363,9 +363,11 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
             return entries;
         };
         // Each array's entries turned into text on the writer's threads, a
-        // few at a time.
+        // few at a time. Each thread holds a few entries and their texts at
+        // once: eight keep a save far within what the node caches may hold.
         std::atomic<bool> unmade{false};
         ProjectFileWork entryWork = work;
+        entryWork.threads = std::min(work.threads, 8);
         entryWork.blockNodes = work.blockEntries;
         const auto writeArray = [&](const char* key, const std::vector<CacheEntry>& entries) {
             out.beginArray(key);
