@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -228,6 +229,8 @@ public:
     std::shared_ptr<const NodeRecords> nodeRecords() const { return nodeRecords_; }
     const SolveSession& session() const { return session_; }
     const NodeResultsAhead& resultsAhead() const { return *ahead_; }
+    // What the per-node query caches may hold.
+    static constexpr std::uint64_t kNodeCacheBudgetBytes = 64ull << 20;
 
 signals:
     void runningChanged();
@@ -370,14 +373,21 @@ private:
     bool worthComputingAhead(int nodeIndex) const;
 
     // Per-node query caches, within a budget: past it the least recently
-    // used nodes' entries go (those of a live solve only: an opened file's
-    // cannot be made again).
-    static constexpr std::uint64_t kNodeCacheBudgetBytes = 64ull << 20;
+    // used nodes' entries go, to be made again when asked. An opened file's
+    // own entries, which cannot be, are neither counted nor dropped.
     mutable NodeCacheBudget cacheBudget_{kNodeCacheBudgetBytes};
-    // Counts an entry just stored for the node and drops what is over budget.
-    void cacheStored(int nodeIndex, const QVariant& entry) const;
+    // Counts an entry just stored for the node, in place of what it counted
+    // before, and drops what is over budget.
+    void cacheStored(int nodeIndex, const NodeCacheEntry& entry, std::uint64_t bytes) const;
     void cacheUsed(int nodeIndex) const { cacheBudget_.touch(nodeIndex); }
-    void dropNodeCaches(int nodeIndex) const;
+    void dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entry) const;
+    // The key of a node's strategy by bucket (the bucket trimmed and lower-cased).
+    static QString reachKey(int nodeIndex, const QString& bucket);
+    void keepStatsAndCombos(int nodeIndex, std::shared_ptr<const NodeStatsAndCombos> results) const;
+    // The nodes each of the caches a project file keeps has held since the
+    // result arrived, also those the budget dropped since: a save writes
+    // them all. (An opened file's own entries are never dropped.)
+    mutable std::array<QSet<int>, kSavedNodeCaches> studied_;
     mutable QHash<int, QVariantMap> handStrategyByNode_;
     mutable QHash<QString, QVariantMap> reach169ByKey_;
     mutable QHash<int, QVariantList> actionStatsByNode_;

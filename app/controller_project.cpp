@@ -3,6 +3,7 @@
 // of them sound.
 #include "app/app_controller.h"
 #include "app/local_file_url.h"
+#include "app/node_query_rows.h"
 #include "app/project_file/file_bytes.h"
 #include "app/project_file/project_file.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace quendal_app {
 
@@ -113,6 +115,14 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
         contents.handBuckets = handBucketsByNode_;
         contents.seatOop = seatHandCombosOopByNode_;
         contents.seatIp = seatHandCombosIpByNode_;
+        // Those the caches' budget let go are made again as they are written.
+        for (std::size_t k = 0; k < studied_.size(); ++k) {
+            contents.studied[k] = studied_[k].values();
+            std::sort(contents.studied[k].begin(), contents.studied[k].end());
+        }
+        contents.makeEntry = [this, records = nodeRecords_](NodeCache cache, int node) {
+            return savedNodeEntry(session_, records.get(), cache, node);
+        };
     }
     // The locks the solution was solved with; later edits are not its own.
     contents.locks = nodeLocksToVariantList(solvedNodeLocks_);

@@ -1,5 +1,6 @@
 // Node queries answered from per-node caches or the session, as maps for QML.
 #include "app/app_controller.h"
+#include "app/node_query_rows.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -12,22 +13,6 @@ const QString kRanks169 = QStringLiteral("AKQJT98765432");
 
 QString qtext(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QVariantList floats(const std::vector<float>& values) {
-    QVariantList list;
-    for (const float v : values) {
-        list.append(v);
-    }
-    return list;
-}
-
-QVariantList texts(const std::vector<std::string>& values) {
-    QVariantList list;
-    for (const std::string& v : values) {
-        list.append(qtext(v));
-    }
-    return list;
 }
 
 bool isIp(const QString& player) {
@@ -51,48 +36,62 @@ QString handClassLabel169(const QString& c1, const QString& c2) {
     return QString(i1 < i2 ? r1 : r2) + (i1 < i2 ? r2 : r1) + (suited ? "s" : "o");
 }
 
-QVariantList comboRows(const HandCombosResult& result) {
-    QVariantList rows;
-    for (const HandComboRecord& r : result.rows) {
-        QVariantList evs;
-        for (const double ev : r.action_evs) {
-            evs.append(ev / 100.0);
-        }
-        rows.append(QVariantMap{{"c1", qtext(r.c1)},
-                                {"c2", qtext(r.c2)},
-                                {"weight", r.weight},
-                                {"ev", r.ev / 100.0},
-                                {"actionEvs", evs},
-                                {"buckets", texts(r.buckets)},
-                                {"actionProbs", floats(r.action_probs)}});
-    }
-    return rows;
-}
-
 }  // namespace
 
-void AppController::cacheStored(int nodeIndex, const QVariant& entry) const {
-    cacheBudget_.add(nodeIndex, approximateBytes(entry));
-    if (resultsFromFile_) {
-        return;
+void AppController::cacheStored(int nodeIndex, const NodeCacheEntry& entry,
+                                std::uint64_t bytes) const {
+    cacheBudget_.hold(nodeIndex, entry, bytes);
+    if (static_cast<int>(entry.cache) < kSavedNodeCaches) {
+        studied_[static_cast<std::size_t>(entry.cache)].insert(nodeIndex);
     }
-    for (const int node : cacheBudget_.overBudget(nodeIndex)) {
-        dropNodeCaches(node);
+    for (const auto& [node, entries] : cacheBudget_.overBudget(nodeIndex)) {
+        for (const NodeCacheEntry& dropped : entries) {
+            dropNodeCacheEntry(node, dropped);
+        }
     }
 }
 
-void AppController::dropNodeCaches(int nodeIndex) const {
-    handStrategyByNode_.remove(nodeIndex);
-    actionStatsByNode_.remove(nodeIndex);
-    handCombosByNode_.remove(nodeIndex);
-    handBucketsByNode_.remove(nodeIndex);
-    seatHandCombosOopByNode_.remove(nodeIndex);
-    seatHandCombosIpByNode_.remove(nodeIndex);
-    statsAndCombosByNode_.remove(nodeIndex);
-    const QString prefix = QString::number(nodeIndex) + QLatin1Char('|');
-    reach169ByKey_.removeIf([&](const auto& it) { return it.key().startsWith(prefix); });
-    distributionsByNode_.remove(nodeIndex);
-    cacheBudget_.forget(nodeIndex);
+void AppController::dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entry) const {
+    switch (entry.cache) {
+        case NodeCache::HandStrategy:
+            handStrategyByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::ActionStats:
+            actionStatsByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::HandCombos:
+            handCombosByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::HandBuckets:
+            handBucketsByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::SeatCombosOop:
+            seatHandCombosOopByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::SeatCombosIp:
+            seatHandCombosIpByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::StrategyByBucket:
+            reach169ByKey_.remove(reachKey(nodeIndex, entry.bucket));
+            break;
+        case NodeCache::Distributions:
+            distributionsByNode_.remove(nodeIndex);
+            break;
+        case NodeCache::StatsAndCombos:
+            statsAndCombosByNode_.remove(nodeIndex);
+            break;
+    }
+}
+
+QString AppController::reachKey(int nodeIndex, const QString& bucket) {
+    return QString::number(nodeIndex) + QLatin1Char('|') + bucket;
+}
+
+void AppController::keepStatsAndCombos(int nodeIndex,
+                                       std::shared_ptr<const NodeStatsAndCombos> results) const {
+    const std::uint64_t bytes = approximateBytes(*results);
+    statsAndCombosByNode_.insert(nodeIndex, std::move(results));
+    cacheStored(nodeIndex, {NodeCache::StatsAndCombos, {}}, bytes);
 }
 
 std::shared_ptr<const NodeStatsAndCombos> AppController::nodeStatsAndCombos(int nodeIndex) const {
@@ -110,7 +109,7 @@ std::shared_ptr<const NodeStatsAndCombos> AppController::nodeStatsAndCombos(int 
     if (!shared->stats.ok && !shared->combos.ok) {
         return nullptr;
     }
-    statsAndCombosByNode_.insert(nodeIndex, shared);
+    keepStatsAndCombos(nodeIndex, shared);
     return shared;
 }
 
@@ -162,6 +161,7 @@ void AppController::releaseNodeStatsAndCombos(int nodeIndex) const {
     const bool combos = !(*it)->combos.ok || handCombosByNode_.contains(nodeIndex);
     if (stats && combos) {
         statsAndCombosByNode_.erase(it);
+        cacheBudget_.release(nodeIndex, {NodeCache::StatsAndCombos, {}});
     }
 }
 
@@ -178,21 +178,10 @@ QVariantList AppController::nodeActionStats(int nodeIndex) const {
     if (!shared || !shared->stats.ok) {
         return {};
     }
-    const ActionStatsResult& r = shared->stats;
-    const std::size_t n = std::min({r.labels.size(), r.codes.size(), r.frequency.size(),
-                                    r.combos.size(), r.equity.size(), r.ev.size()});
-    QVariantList rows;
-    for (std::size_t i = 0; i < n; ++i) {
-        rows.append(QVariantMap{{"name", qtext(r.labels[i])},
-                                {"actionType", qtext(r.codes[i])},
-                                {"frequency", r.frequency[i]},
-                                {"combos", r.combos[i]},
-                                {"equity", r.equity[i]},
-                                {"ev", r.ev[i] / 100.0}});
-    }
+    const QVariantList rows = actionStatRows(shared->stats);
     actionStatsByNode_.insert(nodeIndex, rows);
     releaseNodeStatsAndCombos(nodeIndex);
-    cacheStored(nodeIndex, rows);
+    cacheStored(nodeIndex, {NodeCache::ActionStats, {}}, approximateBytes(rows));
     return rows;
 }
 
@@ -209,36 +198,9 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
     if (!r.ok) {
         return {};
     }
-    QVariantMap weights, dominant, probs;
-    const std::size_t classes = std::min({r.labels.size(), r.weights.size(), r.dominant.size()});
-    for (std::size_t i = 0; i < classes; ++i) {
-        weights.insert(qtext(r.labels[i]), r.weights[i]);
-        dominant.insert(qtext(r.labels[i]), qtext(r.dominant[i]));
-    }
-    const QVariantList names = texts(r.action_names);
-    const QVariantList stored = nodeActions(nodeIndex);
-    QVariantList types;
-    for (int i = 0; i < names.size(); ++i) {
-        types.append(stored.size() == names.size() ? stored[i].toMap()["actionType"].toString()
-                                                   : QStringLiteral("none"));
-    }
-    const std::size_t actions = r.action_names.size();
-    if (actions >= 1 && r.probs.size() == r.labels.size() * actions) {
-        for (std::size_t i = 0; i < r.labels.size(); ++i) {
-            QVariantList row;
-            for (std::size_t a = 0; a < actions; ++a) {
-                row.append(r.probs[i * actions + a]);
-            }
-            probs.insert(qtext(r.labels[i]), row);
-        }
-    }
-    const QVariantMap map{{"weights", weights},
-                          {"dominantActionTypes", dominant},
-                          {"actionNames", names},
-                          {"actionTypeList", types},
-                          {"actionProbs", probs}};
+    const QVariantMap map = handStrategyMap(r, nodeActions(nodeIndex));
     handStrategyByNode_.insert(nodeIndex, map);
-    cacheStored(nodeIndex, map);
+    cacheStored(nodeIndex, {NodeCache::HandStrategy, {}}, approximateBytes(map));
     return map;
 }
 
@@ -255,10 +217,10 @@ QVariantList AppController::nodeHandCombos(int nodeIndex) const {
     if (!shared || !shared->combos.ok) {
         return {};
     }
-    const QVariantList rows = comboRows(shared->combos);
+    const QVariantList rows = handComboRows(shared->combos);
     handCombosByNode_.insert(nodeIndex, rows);
     releaseNodeStatsAndCombos(nodeIndex);
-    cacheStored(nodeIndex, rows);
+    cacheStored(nodeIndex, {NodeCache::HandCombos, {}}, approximateBytes(rows));
     return rows;
 }
 
@@ -276,13 +238,9 @@ QVariantList AppController::nodeHandBuckets(int nodeIndex) const {
         if (!r.ok) {
             return {};
         }
-        for (const HandBucketRecord& b : r.buckets) {
-            rows.append(QVariantMap{{"name", qtext(b.name)},
-                                    {"combos", b.combos},
-                                    {"actionProbs", floats(b.action_probs)}});
-        }
+        rows = handBucketRows(r);
         handBucketsByNode_.insert(nodeIndex, rows);
-        cacheStored(nodeIndex, rows);
+        cacheStored(nodeIndex, {NodeCache::HandBuckets, {}}, approximateBytes(rows));
     }
     for (QVariant& row : rows) {
         QVariantMap map = row.toMap();
@@ -320,12 +278,10 @@ QVariantList AppController::nodeSeatHandCombos(int nodeIndex, const QString& pla
     if (!r.ok) {
         return cache.value(nodeIndex);
     }
-    QVariantList rows;
-    for (const HandComboRecord& c : r.rows) {
-        rows.append(QVariantMap{{"c1", qtext(c.c1)}, {"c2", qtext(c.c2)}, {"weight", c.weight}});
-    }
+    const QVariantList rows = seatHandComboRows(r);
     cache.insert(nodeIndex, rows);
-    cacheStored(nodeIndex, rows);
+    cacheStored(nodeIndex, {ip ? NodeCache::SeatCombosIp : NodeCache::SeatCombosOop, {}},
+                approximateBytes(rows));
     return rows;
 }
 
@@ -361,7 +317,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
         return {};
     }
     const QString filter = bucketName.trimmed().toLower();
-    const QString key = QString::number(nodeIndex) + "|" + filter;
+    const QString key = reachKey(nodeIndex, filter);
     if (const auto it = reach169ByKey_.constFind(key); it != reach169ByKey_.cend()) {
         cacheUsed(nodeIndex);
         return *it;
@@ -375,7 +331,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
     const QVariantList combos = nodeHandCombos(nodeIndex);
     if (!handCombosByNode_.contains(nodeIndex)) {
         reach169ByKey_.insert(key, base);
-        cacheStored(nodeIndex, base);
+        cacheStored(nodeIndex, {NodeCache::StrategyByBucket, filter}, approximateBytes(base));
         return base;
     }
     QVariantList rows;
@@ -457,7 +413,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
         base["actionProbs"] = actionProbs;
     }
     reach169ByKey_.insert(key, base);
-    cacheStored(nodeIndex, base);
+    cacheStored(nodeIndex, {NodeCache::StrategyByBucket, filter}, approximateBytes(base));
     return base;
 }
 
@@ -545,7 +501,7 @@ void AppController::onDistributionsFinished(int nodeIndex, std::uint64_t cacheEp
     }
     pendingDistributions_.remove(nodeIndex);
     distributionsByNode_.insert(nodeIndex, result);
-    cacheStored(nodeIndex, result);
+    cacheStored(nodeIndex, {NodeCache::Distributions, {}}, approximateBytes(result));
     emit handDistributions169Ready(nodeIndex);
 }
 

@@ -123,6 +123,9 @@ void AppController::clearNodeCaches() {
     distributionsByNode_.clear();
     pendingDistributions_.clear();
     cacheBudget_.clear();
+    for (QSet<int>& nodes : studied_) {
+        nodes.clear();
+    }
 }
 
 void AppController::clearResultLists() {
@@ -388,7 +391,7 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
         } else {
             clearNodeCaches();
             if (rootResults) {
-                statsAndCombosByNode_.insert(0, std::move(rootResults));
+                keepStatsAndCombos(0, std::move(rootResults));
             }
             summary = QStringLiteral("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
                           .arg(QString::fromStdString(s.board))
@@ -410,12 +413,14 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
             resultEvOop_ = s.ev_oop / 100.0;
             resultEvIp_ = s.ev_ip / 100.0;
             // The memory the solve took: what the process grew by from its
-            // start, at most its need; its need where that cannot be read.
+            // start, less the root's results the caches count, at most its
+            // need; its need where that cannot be read.
             const std::optional<std::uint64_t> resident = resident_memory_bytes();
+            const std::uint64_t kept =
+                (residentAtStart_ ? *residentAtStart_ : 0) + cacheBudget_.bytes();
             heldSolveGiveBack_ =
                 resident && residentAtStart_
-                    ? std::min(runningSolveEstimate_,
-                               *resident > *residentAtStart_ ? *resident - *residentAtStart_ : 0)
+                    ? std::min(runningSolveEstimate_, *resident > kept ? *resident - kept : 0)
                     : runningSolveEstimate_;
             refreshMemoryTexts(false, true);
             const std::size_t n = std::min({s.root_action_labels.size(), s.root_action_codes.size(),

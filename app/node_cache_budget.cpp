@@ -15,41 +15,61 @@ void NodeCacheBudget::touch(int node) {
     byUse_.emplace(it->second.used, node);
 }
 
-void NodeCacheBudget::add(int node, std::uint64_t bytes) {
-    Entry& entry = nodes_[node];
-    if (entry.used != 0) {
-        byUse_.erase(entry.used);
+void NodeCacheBudget::hold(int node, const NodeCacheEntry& entry, std::uint64_t bytes) {
+    Node& held = nodes_[node];
+    if (held.used != 0) {
+        byUse_.erase(held.used);
     }
-    entry.bytes += bytes;
-    entry.used = ++clock_;
-    byUse_.emplace(entry.used, node);
+    held.used = ++clock_;
+    byUse_.emplace(held.used, node);
+    for (auto& [e, b] : held.entries) {
+        if (e == entry) {
+            total_ = total_ - b + bytes;
+            b = bytes;
+            return;
+        }
+    }
+    held.entries.emplace_back(entry, bytes);
     total_ += bytes;
 }
 
-std::vector<int> NodeCacheBudget::overBudget(int keep) {
-    std::vector<int> dropped;
+void NodeCacheBudget::release(int node, const NodeCacheEntry& entry) {
+    const auto it = nodes_.find(node);
+    if (it == nodes_.end()) {
+        return;
+    }
+    auto& entries = it->second.entries;
+    for (auto e = entries.begin(); e != entries.end(); ++e) {
+        if (e->first == entry) {
+            total_ -= e->second;
+            entries.erase(e);
+            break;
+        }
+    }
+    if (entries.empty()) {
+        byUse_.erase(it->second.used);
+        nodes_.erase(it);
+    }
+}
+
+std::vector<std::pair<int, std::vector<NodeCacheEntry>>> NodeCacheBudget::overBudget(int keep) {
+    std::vector<std::pair<int, std::vector<NodeCacheEntry>>> dropped;
     for (auto it = byUse_.begin(); total_ > budget_ && it != byUse_.end();) {
         const int node = it->second;
         if (node == keep) {
             ++it;
             continue;
         }
-        total_ -= nodes_[node].bytes;
+        std::vector<NodeCacheEntry> entries;
+        for (const auto& [entry, bytes] : nodes_[node].entries) {
+            total_ -= bytes;
+            entries.push_back(entry);
+        }
         nodes_.erase(node);
         it = byUse_.erase(it);
-        dropped.push_back(node);
+        dropped.emplace_back(node, std::move(entries));
     }
     return dropped;
-}
-
-void NodeCacheBudget::forget(int node) {
-    const auto it = nodes_.find(node);
-    if (it == nodes_.end()) {
-        return;
-    }
-    total_ -= it->second.bytes;
-    byUse_.erase(it->second.used);
-    nodes_.erase(it);
 }
 
 void NodeCacheBudget::clear() {
@@ -84,6 +104,29 @@ std::uint64_t approximateBytes(const QVariant& value) {
         default:
             return kVariant;
     }
+}
+
+std::uint64_t approximateBytes(const NodeStatsAndCombos& results) {
+    // A block on the heap costs its bookkeeping besides what it holds.
+    constexpr std::uint64_t kBlock = 16;
+    const auto vector = [](const auto& v) {
+        return v.capacity() == 0 ? 0 : kBlock + v.capacity() * sizeof(v[0]);
+    };
+    const auto texts = [&](const std::vector<std::string>& v) {
+        std::uint64_t bytes = vector(v);
+        for (const std::string& s : v) {
+            bytes += s.capacity() > 15 ? kBlock + s.capacity() + 1 : 0;
+        }
+        return bytes;
+    };
+    const ActionStatsResult& s = results.stats;
+    std::uint64_t bytes = kBlock + sizeof(results) + texts(s.labels) + texts(s.codes) +
+                          vector(s.frequency) + vector(s.combos) + vector(s.equity) + vector(s.ev) +
+                          vector(results.combos.rows);
+    for (const HandComboRecord& r : results.combos.rows) {
+        bytes += vector(r.action_evs) + texts(r.buckets) + vector(r.action_probs);
+    }
+    return bytes;
 }
 
 }  // namespace quendal_app

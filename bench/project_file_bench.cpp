@@ -4,13 +4,19 @@
 //
 //   project_file_bench [REPEATS] [THREADS] [SPOT] [PROJECT_PATH]
 //
-// SPOT is `small`, `large` or `all` (the default):
+// SPOT is `small`, `large`, `all` (the default: both) or `studied`:
 // - small: Ks 7h 2d, pot 100, stack 100, OOP "QQ+, AKs, KQs, 77, 22", IP
 //   "JJ-TT, AQs, K9s, 76s", a 33% bet and a 100% raise for both seats on
 //   every street, 50 iterations (282,206 nodes, about 78 MB);
 // - large: Ks 7h 2d, pot 100, stack 300, OOP "AA, KK, AKs", IP "QQ, JJ,
 //   AQs", bets of 33% and 75% and raises of 60% and 120% for both seats on
-//   every street, 10 iterations (2,160,908 nodes, about 594 MB).
+//   every street, 10 iterations (2,160,908 nodes, about 594 MB);
+// - studied: a wide turn, Ks Qd 7h 4c, pot 10, stack 100, both ranges "22+,
+//   A2+, K2+, Q2+", bets of 33% and 75% and all-in raises, 3 iterations; the
+//   results page's queries (combos, statistics, strategy, buckets) are asked
+//   for its first 1,000 decision nodes, far past what the node caches keep,
+//   before the saves. Its line gives each save's peak memory above the
+//   resident size before it, and the studied nodes the reopened file holds.
 // Each spot is solved once; the root's queries are asked first, as the
 // results page does before a save. Each open goes into a fresh controller.
 // Then the file is opened once more into the controller that holds the
@@ -19,6 +25,8 @@
 // same bytes. One JSON line per spot, then a table of the best and median
 // times per spot. PROJECT_PATH (one spot only) keeps the file there.
 #include "app/app_controller.h"
+#include "app/process_memory.h"
+#include "bench_machine.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +60,17 @@ constexpr Spot kSpots[] = {
     {"large", 300.0, "AA, KK, AKs", "QQ, JJ, AQs", "33, 75", "60, 120", 10},
 };
 
+// The same sizes for both seats on every street.
+void fillSizing(QVariantMap& cfg, const char* bets, const char* raises) {
+    for (const char* seat : {"oop", "ip"}) {
+        for (const char* street : {"flop", "turn", "river"}) {
+            const QString prefix = QString("%1_%2").arg(seat, street);
+            cfg[prefix + "_bet_sizes"] = bets;
+            cfg[prefix + "_raise_sizes"] = raises;
+        }
+    }
+}
+
 QVariantMap spotMap(const Spot& spot, int threads) {
     QVariantMap cfg{{"board", "Ks7h2d"},
                     {"starting_pot", 100.0},
@@ -60,14 +80,35 @@ QVariantMap spotMap(const Spot& spot, int threads) {
                     {"thread_count", threads},
                     {"oop_range", spot.oop_range},
                     {"ip_range", spot.ip_range}};
-    for (const char* seat : {"oop", "ip"}) {
-        for (const char* street : {"flop", "turn", "river"}) {
-            const QString prefix = QString("%1_%2").arg(seat, street);
-            cfg[prefix + "_bet_sizes"] = spot.bets;
-            cfg[prefix + "_raise_sizes"] = spot.raises;
-        }
-    }
+    fillSizing(cfg, spot.bets, spot.raises);
     return cfg;
+}
+
+QVariantMap studiedMap(int threads) {
+    QVariantMap cfg{{"board", "KsQd7h4c"},
+                    {"starting_pot", 10.0},
+                    {"effective_stack", 100.0},
+                    {"starting_street", "turn"},
+                    {"max_iterations", 3},
+                    {"target_exploitability", 0.0},
+                    {"thread_count", threads},
+                    {"oop_range", "22+, A2+, K2+, Q2+"},
+                    {"ip_range", "22+, A2+, K2+, Q2+"}};
+    fillSizing(cfg, "33, 75", "a");
+    return cfg;
+}
+
+// Starts the solve and runs the event loop until it has ended.
+void solve(QCoreApplication& app, quendal_app::AppController& controller, const QVariantMap& cfg) {
+    const auto connection =
+        QObject::connect(&controller, &quendal_app::AppController::runningChanged, [&] {
+            if (!controller.running()) {
+                app.quit();
+            }
+        });
+    controller.startSolveWithConfig(cfg);
+    app.exec();
+    QObject::disconnect(connection);
 }
 
 QByteArray fileHash(const QString& path) {
@@ -112,18 +153,10 @@ Outcome run(QCoreApplication& app, const Spot& spot, int repeats, int threads,
     out.spot = spot.name;
     const QUrl url = QUrl::fromLocalFile(path);
     quendal_app::AppController controller;
-    const auto connection =
-        QObject::connect(&controller, &quendal_app::AppController::runningChanged, [&] {
-            if (!controller.running()) {
-                app.quit();
-            }
-        });
-    QElapsedTimer solve;
-    solve.start();
-    controller.startSolveWithConfig(spotMap(spot, threads));
-    app.exec();
-    QObject::disconnect(connection);
-    const qint64 solveMs = solve.elapsed();
+    QElapsedTimer solving;
+    solving.start();
+    solve(app, controller, spotMap(spot, threads));
+    const qint64 solveMs = solving.elapsed();
     const QString status = controller.statusText();
     controller.nodeHandStrategy(0);
     controller.nodeHandCombos(0);
@@ -178,6 +211,66 @@ Outcome run(QCoreApplication& app, const Spot& spot, int repeats, int threads,
     return out;
 }
 
+// The studied spot: solved, 1,000 decision nodes asked as the results page
+// asks them, then saved REPEATS times and opened once.
+bool runStudied(QCoreApplication& app, int repeats, int threads, const QString& path) {
+    constexpr int kStudied = 1000;
+    const QUrl url = QUrl::fromLocalFile(path);
+    quendal_app::AppController controller;
+    solve(app, controller, studiedMap(threads));
+    std::vector<int> studied;
+    for (int n = 0; n < controller.treeNodeCount() && int(studied.size()) < kStudied; ++n) {
+        if (controller.nodeMeta(n).value("nodeType").toString() == "decision") {
+            studied.push_back(n);
+        }
+    }
+    QElapsedTimer studying;
+    studying.start();
+    for (const int n : studied) {
+        controller.nodeHandCombos(n);
+        controller.nodeActionStats(n);
+        controller.nodeHandStrategy(n);
+        controller.nodeHandBuckets(n);
+    }
+    const qint64 studyMs = studying.elapsed();
+    Times save;
+    std::vector<double> peakMb;
+    bool saved = true;
+    for (int i = 0; i < repeats; ++i) {
+        quendal_app::release_free_heap();
+        { std::ofstream("/proc/self/clear_refs") << "5"; }
+        const std::uint64_t before = quendal_app::resident_memory_bytes().value_or(0);
+        QElapsedTimer t;
+        t.start();
+        saved = controller.saveProject(url, {{"boardText", "KsQd7h4c"}}) && saved;
+        save.ms.push_back(t.elapsed());
+        peakMb.push_back((quendal::bench::peak_memory_kib() * 1024.0 - before) / 1e6);
+    }
+    quendal_app::AppController reader;
+    QElapsedTimer t;
+    t.start();
+    const bool opened = reader.loadProject(url).value("ok").toBool();
+    const qint64 openMs = t.elapsed();
+    int held = 0;
+    for (const int n : studied) {
+        held += reader.nodeResultsHeld(n) ? 1 : 0;
+    }
+    std::printf(
+        "{\"spot\":\"studied\",\"nodes\":%d,\"studied\":%d,\"study_ms\":%lld,"
+        "\"project_bytes\":%lld,\"saved\":%s,",
+        controller.treeNodeCount(), int(studied.size()), static_cast<long long>(studyMs),
+        static_cast<long long>(QFileInfo(path).size()), saved ? "true" : "false");
+    save.print("save_ms");
+    std::printf(",\"save_peak_mb\":[");
+    for (std::size_t i = 0; i < peakMb.size(); ++i) {
+        std::printf("%s%.1f", i > 0 ? "," : "", peakMb[i]);
+    }
+    std::printf("],\"opened\":%s,\"open_ms\":%lld,\"studied_in_file\":%d}\n",
+                opened ? "true" : "false", static_cast<long long>(openMs), held);
+    std::fflush(stdout);
+    return saved && opened && held == int(studied.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +279,12 @@ int main(int argc, char** argv) {
     const int repeats = std::max(1, argc > 1 ? std::atoi(argv[1]) : 5);
     const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
     const std::string which = argc > 3 ? argv[3] : "all";
+    if (which == "studied") {
+        QTemporaryDir dir;
+        const QString path =
+            argc > 4 ? QString::fromLocal8Bit(argv[4]) : dir.filePath("studied.tessavalproj");
+        return runStudied(app, repeats, threads, path) ? 0 : 1;
+    }
     std::vector<const Spot*> spots;
     for (const Spot& spot : kSpots) {
         if (which == "all" || which == spot.name) {
@@ -194,7 +293,7 @@ int main(int argc, char** argv) {
     }
     if (spots.empty() || (argc > 4 && spots.size() > 1)) {
         std::fprintf(stderr,
-                     "usage: project_file_bench [REPEATS] [THREADS] [small|large|all] "
+                     "usage: project_file_bench [REPEATS] [THREADS] [small|large|all|studied] "
                      "[PROJECT_PATH, with one spot]\n");
         return 2;
     }

@@ -4,6 +4,7 @@
 // over and takes it back.
 #pragma once
 
+#include "app/node_cache.h"
 #include "app/node_records.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace quendal_app {
@@ -26,22 +29,31 @@ struct ProjectFileContents {
     std::shared_ptr<const NodeRecords> records;
     QHash<int, QVariantMap> handStrategy;
     QHash<int, QVariantList> actionStats, handCombos, handBuckets, seatOop, seatIp;
+    // Nodes the file keeps besides those the caches above hold, by cache:
+    // the entries of those the caches do not hold are made again as the
+    // file is written (`makeEntry`, called on the writer's threads, an
+    // invalid value when it cannot), a few at a time, after the cache's own.
+    std::array<QList<int>, kSavedNodeCaches> studied;
+    std::function<QVariant(NodeCache cache, int node)> makeEntry;
     QVariantList locks;  // one map per lock row
     QVariantMap lastUiCfg;
 };
 
 // How a large file is read and written: on `threads` threads, its large
 // arrays checked in pieces of `piece` bytes, its nodes read and written in
-// blocks of `blockNodes` nodes. The bytes written and what is read are the
-// same for any of these.
+// blocks of `blockNodes` nodes, the node caches' entries (each far larger
+// than a node) written in blocks of `blockEntries`. The bytes written and
+// what is read are the same for any of these.
 struct ProjectFileWork {
     int threads = 1;
     qsizetype piece = qsizetype(4) << 20;
     std::size_t blockNodes = 4096;
+    std::size_t blockEntries = 2;
 };
 
-// Writes the file's text into `out`; false once a write failed: the system's
-// reason in `reason`, or, when that is empty, in the device's error.
+// Writes the file's text into `out`; false once a write failed, or a node's
+// entry could not be made again: the system's reason in `reason`, or, when
+// that is empty, in the device's error.
 bool writeProjectFile(QIODevice& out, const ProjectFileContents& contents,
                       const ProjectFileWork& work, QString& reason);
 

@@ -104,6 +104,10 @@ public:
     bool ok() const {
         return ok_;
     }
+    // The indentation of a value written now.
+    int indent() const {
+        return static_cast<int>(levels_.size()) * 4;
+    }
 
 private:
     struct Level {
@@ -120,9 +124,6 @@ private:
     void flush() {
         ok_ = ok_ && writeWhole(out_, pending_);
         pending_.clear();
-    }
-    int indent() const {
-        return static_cast<int>(levels_.size()) * 4;
     }
     void prefix(const char* key) {
         if (pending_.size() >= kPiece) {
@@ -298,6 +299,13 @@ private:
     std::unordered_map<std::int32_t, QByteArray> chips_;
 };
 
+// One entry of a node cache to write; an invalid `data` is made again.
+struct CacheEntry {
+    NodeCache cache;
+    int node;
+    QVariant data;
+};
+
 }  // namespace
 
 bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const ProjectFileWork& work,
@@ -341,32 +349,67 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
         out.endObject();
 
         out.beginObject("nodeCaches");
-        const auto writeCache = [&](const auto& cache, const char* seat) {
-            for (auto it = cache.cbegin(); it != cache.cend(); ++it) {
-                QVariantMap element{{"nodeIndex", it.key()}, {"data", it.value()}};
-                if (seat != nullptr) {
-                    element["seat"] = QString::fromLatin1(seat);
-                }
-                out.value(nullptr, element);
+        // The entries of a cache: those it holds, then those made again.
+        const auto collect = [&c](NodeCache cache, const auto& held) {
+            std::vector<CacheEntry> entries;
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                entries.push_back({cache, it.key(), QVariant(it.value())});
             }
+            for (const int node : c.studied[static_cast<std::size_t>(cache)]) {
+                if (c.makeEntry && !held.contains(node)) {
+                    entries.push_back({cache, node, QVariant()});
+                }
+            }
+            return entries;
         };
-        out.beginArray("handStrategyByNode");
-        writeCache(c.handStrategy, nullptr);
-        out.endArray();
-        out.beginArray("actionStatsByNode");
-        writeCache(c.actionStats, nullptr);
-        out.endArray();
-        out.beginArray("handCombosByNode");
-        writeCache(c.handCombos, nullptr);
-        out.endArray();
-        out.beginArray("handBucketsByNode");
-        writeCache(c.handBuckets, nullptr);
-        out.endArray();
-        out.beginArray("seatHandCombosByNode");
-        writeCache(c.seatOop, "OOP");
-        writeCache(c.seatIp, "IP");
-        out.endArray();
+        // Each array's entries turned into text on the writer's threads, a
+        // few at a time. Each thread holds a few entries and their texts at
+        // once: eight keep a save far within what the node caches may hold.
+        std::atomic<bool> unmade{false};
+        ProjectFileWork entryWork = work;
+        entryWork.threads = std::min(work.threads, 8);
+        entryWork.blockNodes = work.blockEntries;
+        const auto writeArray = [&](const char* key, const std::vector<CacheEntry>& entries) {
+            out.beginArray(key);
+            const int indent = out.indent();
+            const auto lines = [&](QByteArray& text, std::size_t begin, std::size_t end,
+                                   const QByteArray& separator) {
+                for (std::size_t i = begin; i < end; ++i) {
+                    const CacheEntry& e = entries[i];
+                    const QVariant data = e.data.isValid() ? e.data : c.makeEntry(e.cache, e.node);
+                    if (!data.isValid()) {
+                        unmade.store(true);
+                    }
+                    QVariantMap element{{"nodeIndex", e.node}, {"data", data}};
+                    if (e.cache == NodeCache::SeatCombosOop || e.cache == NodeCache::SeatCombosIp) {
+                        element["seat"] = e.cache == NodeCache::SeatCombosIp
+                                              ? QStringLiteral("IP")
+                                              : QStringLiteral("OOP");
+                    }
+                    if (i > 0) {
+                        text += separator;
+                    }
+                    text += jsonText(element, indent);
+                }
+            };
+            out.elements(entries.size(), entryWork, lines, reason);
+            out.endArray();
+        };
+        writeArray("handStrategyByNode", collect(NodeCache::HandStrategy, c.handStrategy));
+        writeArray("actionStatsByNode", collect(NodeCache::ActionStats, c.actionStats));
+        writeArray("handCombosByNode", collect(NodeCache::HandCombos, c.handCombos));
+        writeArray("handBucketsByNode", collect(NodeCache::HandBuckets, c.handBuckets));
+        std::vector<CacheEntry> seats = collect(NodeCache::SeatCombosOop, c.seatOop);
+        const std::vector<CacheEntry> ip = collect(NodeCache::SeatCombosIp, c.seatIp);
+        seats.insert(seats.end(), ip.begin(), ip.end());
+        writeArray("seatHandCombosByNode", seats);
         out.endObject();
+        if (unmade.load()) {
+            // A held solve answers again what it answered once, unless it
+            // runs out of memory.
+            reason = qt_error_string(ENOMEM);
+            return false;
+        }
     }
     out.value("nodeLocks", c.locks);
     out.value("lastUiCfg", c.lastUiCfg);

@@ -232,16 +232,20 @@ private slots:
         AppController huge(machine.environment());
         QCOMPARE(huge.effectiveAvailableMemoryBytes(), ~0ull - 5);
         // A finished solve leaves the memory it took to reclaim, at most its
-        // need. With no total known the figure is the sum alone, which
-        // saturates instead of wrapping.
+        // need, though the process grew by more meanwhile (besides it, what
+        // the root's answers computed with the result hold). With no total
+        // known the figure is the sum alone, which saturates instead of
+        // wrapping.
         QSignalSpy estimated(&huge, &AppController::solveRequiredMemoryChanged);
         huge.requestSolveMemoryEstimate(test::riverMap(5));
         QTRY_COMPARE_WITH_TIMEOUT(estimated.count(), 1, 20000);
         QVERIFY(huge.solveRequiredMemoryBytes() > 5);
         huge.startSolveWithConfig(test::riverMap(5));
+        const QByteArray grownMeanwhile(256 << 20, 1);
         QTRY_COMPARE_WITH_TIMEOUT(huge.statusText(), QString("Done"), 20000);
         QVERIFY(huge.resultsReclaimableMemoryBytes() > 5);
-        QVERIFY(huge.resultsReclaimableMemoryBytes() <= huge.solveRequiredMemoryBytes());
+        QVERIFY(huge.resultsReclaimableMemoryBytes() <=
+                huge.solveRequiredMemoryBytes() + (1ull << 20));
         QCOMPARE(huge.effectiveAvailableMemoryBytes(), ~0ull);
         machine.memory = PhysicalMemory{16 * kGiB, 20 * kGiB};
         AppController capped(machine.environment());

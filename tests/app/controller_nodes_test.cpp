@@ -284,41 +284,69 @@ private slots:
                  QString("Distributions unavailable (no live solve state)."));
     }
 
+    // What the caches hold is counted in what the held result gives back,
+    // each entry once however often it is made again: a seat's combos are
+    // asked afresh at every deal.
+    void theCachesCountWhatTheyHold() {
+        const std::uint64_t solve = c_->resultsReclaimableMemoryBytes();
+        const QVariantMap strategy = c_->nodeHandStrategy(0);
+        const QVariantList oop = c_->nodeSeatHandCombos(0, "OOP");
+        const std::uint64_t held = solve + approximateBytes(strategy) + approximateBytes(oop);
+        QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
+        for (int deal = 0; deal < 3; ++deal) {
+            c_->nodeSeatHandCombos(0, "OOP");
+            c_->nodeHandStrategy(0);
+        }
+        QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
+    }
+
+    void cachesKeepToTheirBudget_data() {
+        QTest::addColumn<bool>("statsAlone");
+        QTest::newRow("every query") << false;
+        // The combos computed with the statistics are kept until asked.
+        QTest::newRow("statistics alone") << true;
+    }
+
     // Asking for ever more nodes does not grow the program past the
     // caches' budget: the least recently used nodes' entries go, are no
-    // longer counted as given back, and come back the same when asked.
+    // longer counted as given back, and come back the same when asked. A
+    // node asked now and then stays.
     void cachesKeepToTheirBudget() {
 #ifdef TESSAVAL_SANITIZED
         QSKIP("A sanitizer's allocator holds freed memory back from reuse");
 #endif
-        QVariantMap cfg = test::turnMap(3);
-        cfg["oop_range"] = "22+, A2+, K2+, Q2+";
-        cfg["ip_range"] = "22+, A2+, K2+, Q2+";
-        test::fillSizing(cfg, "33, 75", "a");
-        c_->startSolveWithConfig(cfg);
+        QFETCH(bool, statsAlone);
+        c_->startSolveWithConfig(test::wideTurnMap());
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
         QList<int> decisions;
-        for (int n = 0; n < c_->treeNodeCount() && decisions.size() < 800; ++n) {
+        for (int n = 0; n < c_->treeNodeCount() && decisions.size() < 1200; ++n) {
             if (c_->nodeMeta(n)["nodeType"].toString() == "decision") {
                 decisions.append(n);
             }
         }
-        QCOMPARE(decisions.size(), 800);
+        QCOMPARE(decisions.size(), 1200);
         const std::uint64_t solveGivesBack = c_->resultsReclaimableMemoryBytes();
         const QVariantList firstCombos = c_->nodeHandCombos(decisions[1]);
         const QVariantList firstStats = c_->nodeActionStats(decisions[1]);
         QList<std::uint64_t> resident;
         for (int k = 0; k < decisions.size(); ++k) {
-            c_->nodeHandCombos(decisions[k]);
             c_->nodeActionStats(decisions[k]);
-            c_->nodeHandStrategy(decisions[k]);
-            c_->nodeHandBuckets(decisions[k]);
+            if (!statsAlone) {
+                c_->nodeHandCombos(decisions[k]);
+                c_->nodeHandStrategy(decisions[k]);
+                c_->nodeHandBuckets(decisions[k]);
+            }
+            if (k % 25 == 0) {  // asked again now and then: held, nothing made or dropped
+                const std::uint64_t held = c_->resultsReclaimableMemoryBytes();
+                c_->nodeActionStats(decisions[0]);
+                QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
+            }
             QVERIFY(c_->resultsReclaimableMemoryBytes() - solveGivesBack <= (80ull << 20));
-            if (k % 200 == 199) {
+            if (k == 399 || k == 1199) {
                 resident.append(*resident_memory_bytes());
             }
         }
-        // 600 nodes more after the first 200, about 0.3 MB each without a bound.
+        // 800 nodes more once the budget is full, about 0.3 MB each without a bound.
         QVERIFY2(resident.last() < resident.first() + (24ull << 20),
                  qPrintable(QString("%1 MB, then %2 MB")
                                 .arg(resident.first() / 1e6)

@@ -46,6 +46,17 @@ inline QVariantMap turnMap(int iterations) {
     return cfg;
 }
 
+// A wide turn: thousands of decision nodes whose answers are large, so
+// that the node caches fill their budget after a few hundred of them.
+inline QVariantMap wideTurnMap() {
+    QVariantMap cfg = turnMap(3);
+    cfg["effective_stack"] = 100.0;
+    cfg["oop_range"] = "22+, A2+, K2+, Q2+";
+    cfg["ip_range"] = "22+, A2+, K2+, Q2+";
+    fillSizing(cfg, "33, 75", "a");
+    return cfg;
+}
+
 // The tests' tiny flop: a pot bet is all-in.
 inline QVariantMap tinyFlopMap() {
     QVariantMap cfg{{"board", "Ah8d3c"},

@@ -1,4 +1,5 @@
 #include "app/app_controller.h"
+#include "app/hand_bucket_names.h"
 #include "app/project_file/json_writing.h"
 #include "app/project_file/project_file.h"
 #include "quiet_machine.h"
@@ -7,6 +8,7 @@
 #include "test_settings.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -246,6 +248,53 @@ private slots:
         QCOMPARE(
             readObject(dir_.filePath("refused.tessavalproj"))["project"].toObject()["v"].toInt(),
             1);
+    }
+
+    // A save holds every node the pages asked for, also those the node
+    // caches' budget let go; the opened file keeps its own nodes however
+    // much is browsed in it (and counts what browsing adds within the
+    // budget), and saved again holds them all.
+    void aSaveKeepsEveryStudiedNode() {
+        const auto answers = [](AppController& c, int n) {
+            return QCryptographicHash::hash(
+                test::canonical(c.nodeHandCombos(n)) + test::canonical(c.nodeActionStats(n)) +
+                    test::canonical(c.nodeHandStrategy(n)) + test::canonical(c.nodeHandBuckets(n)),
+                QCryptographicHash::Sha1);
+        };
+        const std::uint64_t budget = AppController::kNodeCacheBudgetBytes;
+        AppController solved(test::quietMachine());
+        solved.startSolveWithConfig(test::wideTurnMap());
+        QTRY_COMPARE_WITH_TIMEOUT(solved.statusText(), QString("Done"), 60000);
+        QMap<int, QByteArray> studied;
+        std::uint64_t asked = 0;
+        for (int n = 0; n < solved.treeNodeCount() && asked < budget * 3 / 2; ++n) {
+            if (solved.nodeMeta(n)["nodeType"] == "decision") {
+                studied[n] = answers(solved, n);
+                asked += approximateBytes(solved.nodeHandCombos(n));
+            }
+        }
+        QVERIFY(solved.saveProject(url("studied.tessavalproj"), {}));
+        AppController opened(test::quietMachine());
+        QVERIFY(opened.loadProject(url("studied.tessavalproj"))["ok"].toBool());
+        for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
+            QVERIFY2(answers(opened, it.key()) == it.value(),
+                     qPrintable(QString::number(it.key())));
+        }
+        std::uint64_t browsed = 0;
+        for (const char* bucket : translatable_hand_bucket_names()) {
+            for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
+                browsed += approximateBytes(opened.nodeHandStrategyReach169(it.key(), bucket));
+            }
+        }
+        QVERIFY(browsed > budget);
+        QVERIFY(opened.resultsReclaimableMemoryBytes() <= budget);
+        QVERIFY(opened.saveProject(url("again.tessavalproj"), {}));
+        AppController again(test::quietMachine());
+        QVERIFY(again.loadProject(url("again.tessavalproj"))["ok"].toBool());
+        for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
+            QVERIFY(answers(opened, it.key()) == it.value());
+            QVERIFY(answers(again, it.key()) == it.value());
+        }
     }
 
     // Qt's own file dialog hands a typed name back as a bare path: it is a
