@@ -37,16 +37,17 @@ public:
         target_ = nullptr;
     }
 
-private:
     // Held around every post and taken by every call before it runs, so the
     // call starts once its post has returned and sees all the posting thread
     // wrote until then. Qt's event queue orders the two as well, but with a
-    // lock inside Qt's own library, which ThreadSanitizer does not see.
+    // lock inside Qt's own library, which ThreadSanitizer does not see. An
+    // event filter that reads a posted call's event takes it first.
     static std::mutex& handOff() {
         static std::mutex mutex;
         return mutex;
     }
 
+private:
     std::mutex mutex_;
     QObject* target_;
 };

@@ -53,6 +53,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        // The event was made on the posting thread.
+        { const std::lock_guard handedOver(DeliveryGate::handOff()); }
         if (event->type() == QEvent::MetaCall) {
             ++count_;
         }
