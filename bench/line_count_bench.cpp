@@ -57,11 +57,11 @@ int main(int argc, char** argv) {
         {"1% geometric raises", "KsQd7h4c2s", 100, 190, "1c, 0.5", "%1e", "1c, 0.5", "%1e"},
         {"a pot of a hundredth", "KsQd7h4c2s", 0.01, 1000, "0, 3e, 50%", "5e", "0, 3e, 50%", "5e"},
         {"the seats apart", "KsQd7h4c2s", 10, 95.06, "25", "10, 1c", "2c, %2e, 0.01%", "%5e"},
-        {"549 in a line", "KsQd7h4c2s", 1000, 5928.18, "10, 0.01%", "1c, 0, %2e",
-         "1, 0.01%, 3c", "2%3e, %10e"},
+        {"549 in a line", "KsQd7h4c2s", 1000, 5928.18, "10, 0.01%", "1c, 0, %2e", "1, 0.01%, 3c",
+         "2%3e, %10e"},
         {"190 minimum steps", "Ad2d8s7d3s", 2, 1.9, "0.001", "0.001", "0.001", "0.001"},
-        {"raises that part company", "KsQd7h4c2s", 100, 986.06, "0.01%", "1%5e", "25",
-         "1.01x,%1e", "K2o,32s", "T9s"},
+        {"raises that part company", "KsQd7h4c2s", 100, 986.06, "0.01%", "1%5e", "25", "1.01x,%1e",
+         "K2o,32s", "T9s"},
         {"the same at stack 800", "KsQd7h4c2s", 100, 800, "0.01%", "1%5e", "25", "1.01x,%1e",
          "K2o,32s", "T9s"},
         {"18 sizes, river, SPR 300", "Ah8d3c2s9h", 10, 3000, ten, eight, ten, eight, "AA", "KK"},
@@ -87,7 +87,6 @@ int main(int argc, char** argv) {
                           e->total_bytes / 1e9, double(e->node_count));
         }
         std::printf("| %s | %s%zu | %.1f ms | %s | %.1f ms |\n", spot.name,
-                    line.count > 200 ? "> 200: " : "", line.count, line_ms, figure,
-                    estimate_ms);
+                    line.count > 200 ? "> 200: " : "", line.count, line_ms, figure, estimate_ms);
     }
 }

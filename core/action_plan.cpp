@@ -353,12 +353,8 @@ std::vector<CardCode> ActionPlan::deal_card_candidates(const BuildContext& conte
     return cards;
 }
 
-void ActionPlan::expand_chance_node(const PlanNode& node, const BuildContext& context,
-                                    bool terminals, std::vector<Child>& children) const {
-    if (context.turn != kNoCard && context.river != kNoCard) {
-        return;
-    }
-    const bool dealing_turn = context.turn == kNoCard;
+std::vector<CardCode> ActionPlan::dealt_cards(const BuildContext& context,
+                                              bool dealing_turn) const {
     std::vector<CardCode> cards = deal_card_candidates(context, dealing_turn);
     const CardCode fixed = dealing_turn ? board_[3] : board_[4];
     if (fixed == kNoCard && isomorphism_ != nullptr) {
@@ -369,7 +365,16 @@ void ActionPlan::expand_chance_node(const PlanNode& node, const BuildContext& co
             return std::find(folded.begin(), folded.end(), c) != folded.end();
         });
     }
+    return cards;
+}
 
+void ActionPlan::expand_chance_node(const PlanNode& node, const BuildContext& context,
+                                    bool terminals, std::vector<Child>& children) const {
+    if (context.turn != kNoCard && context.river != kNoCard) {
+        return;
+    }
+    const bool dealing_turn = context.turn == kNoCard;
+    const std::vector<CardCode> cards = dealt_cards(context, dealing_turn);
     children.reserve(cards.size());
     const std::uint8_t street = dealing_turn ? 1 : 2;
     for (CardCode c : cards) {

@@ -181,6 +181,9 @@ private:
                 std::vector<Child>& children) const;
     void expand_decision_node(const PlanNode& node, const BuildContext& context,
                               std::vector<Child>& children) const;
+    // The cards a deal deals: the candidates less those the suit folding
+    // leaves to another card.
+    std::vector<CardCode> dealt_cards(const BuildContext& context, bool dealing_turn) const;
     void expand_chance_node(const PlanNode& node, const BuildContext& context, bool terminals,
                             std::vector<Child>& children) const;
 

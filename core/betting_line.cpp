@@ -28,10 +28,6 @@ constexpr double kNoStep = std::numeric_limits<double>::infinity();
 // betting situations.
 constexpr std::size_t kStateBudget = 250'000;
 
-const StreetConfig& street_sizes(const TreeConfig& config, int street) {
-    return street == 0 ? config.flop : (street == 1 ? config.turn : config.river);
-}
-
 // Geometric share of the pot at a spread of `spr` over `streets` streets,
 // within the size's cap.
 double geometric_share(const BetSize& size, double spr, int streets) {
@@ -229,7 +225,7 @@ private:
             const double base_low = stack - room;
             const double base_high = std::max(base_low, stack - next_room - 1.0);
             StreetBound bound;
-            bound.sizes = &street_sizes(config, street);
+            bound.sizes = &street_config(config, street);
             bound.pot = config.starting_pot + 2.0 * base_low;
             bound.room = room;
             set_first_bets(bound, street, bound.pot, config.starting_pot + 2.0 * base_high,
@@ -246,8 +242,7 @@ private:
 
     // A bound on the bets and raises of any line from this decision node,
     // street by street; a street's count stops past `cap`.
-    BettingLine bound_of(const PlanNode& node, const BuildContext& context,
-                         std::size_t cap) const {
+    BettingLine bound_of(const PlanNode& node, const BuildContext& context, std::size_t cap) const {
         const TreeConfig& config = shape_.config_;
         const int street = node.street;
         const std::int32_t actor_stack = node.player == 0 ? context.stack_oop : context.stack_ip;
@@ -257,7 +252,7 @@ private:
         const double level = facing ? double(context.bet_level) : 0.0;
         const double base = double(node.matched) - (level - step);
         StreetBound bound;
-        bound.sizes = &street_sizes(config, street);
+        bound.sizes = &street_config(config, street);
         bound.pot = config.starting_pot + 2.0 * base;
         bound.room = double(config.effective_stack) - base;
         set_first_bets(bound, street, bound.pot, bound.pot, bound.room, bound.room);

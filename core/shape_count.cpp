@@ -11,8 +11,9 @@ namespace quendal {
 namespace {
 
 std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
-                                                           : a + b;
+    return a > std::numeric_limits<std::uint64_t>::max() - b
+               ? std::numeric_limits<std::uint64_t>::max()
+               : a + b;
 }
 
 // States past which the count forgets the smaller half of what it knows
@@ -44,7 +45,8 @@ public:
     // The figures of the subtree below this node, or nothing once told to
     // stop.
     std::optional<ShapeCount> count(const PlanNode& node, const BuildContext& context) {
-        const BettingState state = betting_state_of(node, context, raise_cap_, river_cards(context));
+        const BettingState state =
+            betting_state_of(node, context, raise_cap_, river_cards(context));
         if (const ShapeCount* known = known_.find(state)) {
             so_far_ += *known;
             return *known;
@@ -99,15 +101,7 @@ private:
         }
         std::int16_t& count = river_cards_[context.turn];
         if (count < 0) {
-            std::vector<CardCode> cards = shape_.deal_card_candidates(context, false);
-            if (shape_.board_[4] == kNoCard && shape_.isomorphism_ != nullptr) {
-                const std::vector<CardCode>& folded =
-                    shape_.isomorphism_->river_folded_cards[card_suit(context.turn)];
-                std::erase_if(cards, [&](CardCode c) {
-                    return std::find(folded.begin(), folded.end(), c) != folded.end();
-                });
-            }
-            count = static_cast<std::int16_t>(cards.size());
+            count = static_cast<std::int16_t>(shape_.dealt_cards(context, false).size());
         }
         return static_cast<std::uint8_t>(count);
     }

@@ -23,6 +23,16 @@ std::int32_t clamp_amount(std::int64_t x, std::int32_t lo, std::int32_t hi) {
     return static_cast<std::int32_t>(std::max<std::int64_t>(std::min<std::int64_t>(x, hi), lo));
 }
 
+bool counts_as_sized(const PlanAction& a) {
+    return is_sized_action(a.kind) && a.amount >= 1;
+}
+
+PlanAction sized(std::int32_t amount, const SizingContext& sizing, std::uint8_t kind) {
+    return {amount == sizing.max ? std::uint8_t{kAllInAction} : kind, amount};
+}
+
+}  // namespace
+
 const StreetConfig& street_config(const TreeConfig& config, int street) {
     switch (street) {
         case 0:
@@ -35,16 +45,6 @@ const StreetConfig& street_config(const TreeConfig& config, int street) {
             throw std::logic_error("Unknown street");
     }
 }
-
-bool counts_as_sized(const PlanAction& a) {
-    return is_sized_action(a.kind) && a.amount >= 1;
-}
-
-PlanAction sized(std::int32_t amount, const SizingContext& sizing, std::uint8_t kind) {
-    return {amount == sizing.max ? std::uint8_t{kAllInAction} : kind, amount};
-}
-
-}  // namespace
 
 SizingContext make_sizing_context(const TreeConfig& config, const PlanBuildContext& context,
                                   int street, int player, std::int32_t matched) {

@@ -90,6 +90,10 @@ struct SizingContext {
     double spr = 0.0;
 };
 
+// The sizes of one street (0 flop, 1 turn, 2 river). Throws
+// std::logic_error "Unknown street" for any other.
+const StreetConfig& street_config(const TreeConfig& config, int street);
+
 // The sizing inputs of the node where `player` acts with `matched` chips
 // matched so far.
 SizingContext make_sizing_context(const TreeConfig& config, const PlanBuildContext& context,

@@ -343,10 +343,9 @@ void SolveSession::run_worker(Closure& closure) noexcept {
     running_.store(false);
 }
 
-std::optional<SolveMemoryEstimate> SolveSession::estimate_solve_memory(const SolveConfig& config,
-                                                                       std::string* error,
-                                                                       std::uint64_t limit_bytes,
-                                                                       const std::atomic<bool>* stop) {
+std::optional<SolveMemoryEstimate> SolveSession::estimate_solve_memory(
+    const SolveConfig& config, std::string* error, std::uint64_t limit_bytes,
+    const std::atomic<bool>* stop) {
     try {
         const quendal::Board board = parse_board_text(config.board);
         const quendal::PerSeat<quendal::RangeWeights> ranges = {parse_range_text(config.oop_range),

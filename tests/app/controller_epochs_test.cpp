@@ -116,19 +116,29 @@ private slots:
         for (int step = 0; step < 400; ++step) {
             const int node = static_cast<int>(random() % 16);
             switch (random() % 10) {
-            case 0: c.loadProject(file); break;
-            case 1: c.saveProject(file, {{"board", "KsQd7h4c2s"}}); break;
-            case 2: c.startSolveWithConfig(test::riverMap(10)); break;
-            case 3: c.cancelSolve(); break;
-            case 4:
-                c.setNodeLockProbs(0, "AA", {1, 0, 0});
-                c.reSolveWithNodeLocks();
-                break;
-            case 5:
-                c.nodeActionStats(node);
-                c.nodeHandCombos(node);
-                break;
-            default: c.nodeHandDistributions169(node); break;
+                case 0:
+                    c.loadProject(file);
+                    break;
+                case 1:
+                    c.saveProject(file, {{"board", "KsQd7h4c2s"}});
+                    break;
+                case 2:
+                    c.startSolveWithConfig(test::riverMap(10));
+                    break;
+                case 3:
+                    c.cancelSolve();
+                    break;
+                case 4:
+                    c.setNodeLockProbs(0, "AA", {1, 0, 0});
+                    c.reSolveWithNodeLocks();
+                    break;
+                case 5:
+                    c.nodeActionStats(node);
+                    c.nodeHandCombos(node);
+                    break;
+                default:
+                    c.nodeHandDistributions169(node);
+                    break;
             }
             QTest::qWait(static_cast<int>(random() % 3));
         }

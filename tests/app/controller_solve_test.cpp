@@ -463,21 +463,28 @@ private slots:
         QTest::addColumn<double>("stack");
         QTest::addColumn<QString>("street");  // the street named, "" when it starts
         const QString river = "Ks Qd 7h 4c 2s";
-        QTest::newRow("minimum sizes, 200 in a line") << river << "0" << "0" << 10.0 << 2.0 << "";
-        QTest::newRow("minimum sizes, 201") << river << "0" << "0" << 10.0 << 2.01 << "river";
-        QTest::newRow("1c beside 1000 chips") << river << "1c" << "1c" << 10.0 << 1000.0 << "river";
-        QTest::newRow("0.001 and 1.01x") << river << "0.001" << "1.01x" << 10.0 << 3.0 << "river";
+        QTest::newRow("minimum sizes, 200 in a line") << river << "0"
+                                                      << "0" << 10.0 << 2.0 << "";
+        QTest::newRow("minimum sizes, 201") << river << "0"
+                                            << "0" << 10.0 << 2.01 << "river";
+        QTest::newRow("1c beside 1000 chips") << river << "1c"
+                                              << "1c" << 10.0 << 1000.0 << "river";
+        QTest::newRow("0.001 and 1.01x") << river << "0.001"
+                                         << "1.01x" << 10.0 << 3.0 << "river";
         // A geometric raise is an amount to raise to: after the larger bet
         // it falls to the minimum raise, which adds only that bet.
-        QTest::newRow("a 2 % geometric raise after a chip")
-            << river << "1c, 1" << "%2e" << 1000.0 << 3978.0 << "river";
-        QTest::newRow("190 minimum steps")
-            << "Ad 2d 8s 7d 3s" << "0.001" << "0.001" << 2.0 << 1.9 << "";
+        QTest::newRow("a 2 % geometric raise after a chip") << river << "1c, 1"
+                                                            << "%2e" << 1000.0 << 3978.0 << "river";
+        QTest::newRow("190 minimum steps") << "Ad 2d 8s 7d 3s"
+                                           << "0.001"
+                                           << "0.001" << 2.0 << 1.9 << "";
         // The turn's raises use the stack the river's would: a line holds
         // about one a hundredth of a chip, whichever street raises.
-        QTest::newRow("0.01% on turn and river")
-            << "Ks Qd 7h 4c" << "0.01%" << "0.01%" << 10.0 << 2.01 << "turn";
-        QTest::newRow("ordinary sizes") << river << "33, 75" << "2.5x" << 10.0 << 1000.0 << "";
+        QTest::newRow("0.01% on turn and river") << "Ks Qd 7h 4c"
+                                                 << "0.01%"
+                                                 << "0.01%" << 10.0 << 2.01 << "turn";
+        QTest::newRow("ordinary sizes") << river << "33, 75"
+                                        << "2.5x" << 10.0 << 1000.0 << "";
     }
 
     void bettingLinesUpToTheBound() {

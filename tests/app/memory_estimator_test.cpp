@@ -37,7 +37,10 @@ private slots:
         auto gate = std::make_shared<DeliveryGate>(&target);
         QList<std::pair<std::uint64_t, std::uint64_t>> answers;
         auto estimator = std::make_unique<MemoryEstimator>(
-            gate, [&](std::uint64_t generation, MemoryFigure f) { answers.append({generation, f.bytes}); },
+            gate,
+            [&](std::uint64_t generation, MemoryFigure f) {
+                answers.append({generation, f.bytes});
+            },
             estimateOf);
         estimator->request(1, spot("endless", 10));
         QTest::qWait(20);

@@ -32,11 +32,10 @@ std::size_t longest_line(const ActionPlan& plan) {
 // starting street, later streets opening from whatever pot the line left.
 TEST(BettingLine, NeverBelowTheLongestLineOfTheTree) {
     std::mt19937 rng(57);
-    const char* bets[] = {"33%", "75%", "150%", "5%", "0.01%", "0%", "1c", "20c", "200c",
-                          "1e",  "2e",  "3e",   "%2e", "%10e", "%150e", "2%75e", "a"};
-    const char* raises[] = {"50%", "100%", "10%",  "0%",  "1.01x", "1.1x", "2.5x",
-                            "1c",  "50c",  "400c", "1e",  "2e",    "%2e",  "%5e",
-                            "%10e", "2%3e", "a"};
+    const char* bets[] = {"33%", "75%", "150%", "5%",  "0.01%", "0%",    "1c",    "20c", "200c",
+                          "1e",  "2e",  "3e",   "%2e", "%10e",  "%150e", "2%75e", "a"};
+    const char* raises[] = {"50%",  "100%", "10%", "0%",  "1.01x", "1.1x", "2.5x", "1c", "50c",
+                            "400c", "1e",   "2e",  "%2e", "%5e",   "%10e", "2%3e", "a"};
     const auto sizes = [&](const char* const* tokens, std::size_t n, bool raise) {
         std::string text;
         for (int k = int(rng() % 4); k > 0; --k) {
@@ -58,8 +57,10 @@ TEST(BettingLine, NeverBelowTheLongestLineOfTheTree) {
         c.starting_pot = 1 + int(rng() % scale);
         c.effective_stack = 1 + int(rng() % (5 * scale));
         for (StreetConfig* street : {&c.flop, &c.turn, &c.river}) {
-            street->oop = {sizes(bets, std::size(bets), false), sizes(raises, std::size(raises), true)};
-            street->ip = {sizes(bets, std::size(bets), false), sizes(raises, std::size(raises), true)};
+            street->oop = {sizes(bets, std::size(bets), false),
+                           sizes(raises, std::size(raises), true)};
+            street->ip = {sizes(bets, std::size(bets), false),
+                          sizes(raises, std::size(raises), true)};
             if (rng() % 3 == 0) {
                 street->oop_lead = sizes(bets, std::size(bets), false);
             }

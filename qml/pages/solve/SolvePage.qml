@@ -70,14 +70,15 @@ Item {
     readonly property var _threadChoiceTexts: _threadChoiceModel.map(function (entry) {
         return Logic.threadEntryText(entry, maxThreadCount, _threadTexts)
     })
-    // The threads the running solve runs on, else those of the next start.
-    readonly property int _shownThreadCount: _running && runThreadCount > 0
+    // The box names the threads the running solve runs on, else those of the next start.
+    readonly property bool _showsRunThreads: _running && runThreadCount > 0
+    readonly property int _shownThreadCount: _showsRunThreads
                                              ? Logic.threadsRun(runThreadCount, maxThreadCount) : threadCount
     readonly property int _threadChoiceIndex: Logic.threadChoiceIndex(_threadChoiceModel, _shownThreadCount,
                                                                       maxThreadCount)
     // The closed box's text: while a solve runs, its thread count even where
     // the list holds no entry for it.
-    readonly property string _threadBoxText: _running && runThreadCount > 0
+    readonly property string _threadBoxText: _showsRunThreads
         ? Logic.threadEntryText(Logic.threadEntryFor(_shownThreadCount, maxThreadCount), maxThreadCount, _threadTexts)
         : (_threadChoiceTexts[_threadChoiceIndex] || "")
     readonly property var _threadTexts: ({
