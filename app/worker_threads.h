@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -14,29 +16,49 @@ namespace quendal_app {
 // Calls `work(i)` once for every i in [0, count), on up to `threads`
 // threads (the calling one among them), taking the i in rising order; and
 // returns when all calls have. A `work(i, worker)` is also told which of the
-// threads, from 0, makes the call.
+// threads, from 0, makes the call. A call that throws ends the work: no
+// further call starts, and once those running have returned, the first
+// exception is thrown again on the calling thread. Threads the system does
+// not give leave the work to those it gave.
 template <class Work>
 void forEachOnThreads(int threads, std::size_t count, const Work& work) {
     std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
     const auto run = [&](int worker) {
-        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
-            if constexpr (std::is_invocable_v<const Work&, std::size_t, int>) {
-                work(i, worker);
-            } else {
-                work(i);
+        try {
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+                if constexpr (std::is_invocable_v<const Work&, std::size_t, int>) {
+                    work(i, worker);
+                } else {
+                    work(i);
+                }
+            }
+        } catch (...) {
+            next.store(count);
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure) {
+                failure = std::current_exception();
             }
         }
     };
     const std::size_t helpers =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), count) - 1;
     std::vector<std::thread> pool;
-    pool.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) {
-        pool.emplace_back(run, static_cast<int>(i) + 1);
+    try {
+        pool.reserve(helpers);
+        for (std::size_t i = 0; i < helpers; ++i) {
+            pool.emplace_back(run, static_cast<int>(i) + 1);
+        }
+    } catch (...) {
+        // Fewer threads than asked: those started and this one share the work.
     }
     run(0);
     for (std::thread& thread : pool) {
         thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

@@ -32,7 +32,8 @@ struct ProjectFileContents {
     // Nodes the file keeps besides those the caches above hold, by cache:
     // the entries of those the caches do not hold are made again as the
     // file is written (`makeEntry`, called on the writer's threads, an
-    // invalid value when it cannot), a few at a time, after the cache's own.
+    // invalid value or an exception when it cannot, which fails the write),
+    // a few at a time, after the cache's own.
     std::array<QList<int>, kSavedNodeCaches> studied;
     std::function<QVariant(NodeCache cache, int node)> makeEntry;
     QVariantList locks;  // one map per lock row
@@ -52,8 +53,9 @@ struct ProjectFileWork {
 };
 
 // Writes the file's text into `out`; false once a write failed, or a node's
-// entry could not be made again: the system's reason in `reason`, or, when
-// that is empty, in the device's error.
+// entry could not be made again (memory ran out): the system's reason in
+// `reason`, or, when that is empty, in the device's error. What was written
+// is then not a file to keep.
 bool writeProjectFile(QIODevice& out, const ProjectFileContents& contents,
                       const ProjectFileWork& work, QString& reason);
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unistd.h>
 #include <unordered_map>
@@ -71,11 +72,29 @@ public:
         forEachOnThreads(threads, blocks, [&](std::size_t b, int worker) {
             QByteArray& text = texts[static_cast<std::size_t>(worker)];
             text.resize(0);  // kept from block to block, so its memory is reused
-            lines(text, b * block, std::min(count, (b + 1) * block), separator);
+            // A block that cannot be made (memory ran out) fails the write;
+            // the blocks after it still learn where they would begin, so
+            // that none waits for it.
+            if (failure.load() == 0) {
+                try {
+                    lines(text, b * block, std::min(count, (b + 1) * block), separator);
+                } catch (const std::bad_alloc&) {
+                    text = QByteArray();
+                    int none = 0;
+                    failure.compare_exchange_strong(none, ENOMEM);
+                } catch (...) {
+                    text = QByteArray();
+                    int none = 0;
+                    failure.compare_exchange_strong(none, EIO);
+                }
+            }
             starts[b].wait(-1);
             const qint64 at = starts[b].load();
             starts[b + 1].store(at + text.size());
             starts[b + 1].notify_all();
+            if (failure.load() != 0) {
+                return;
+            }
             if (fd < 0) {
                 if (!writeWhole(out_, text)) {
                     failure.store(-1);
@@ -83,7 +102,8 @@ public:
                 return;
             }
             if (const int error = writeAt(fd, text, at); error != 0) {
-                failure.store(error);
+                int none = 0;
+                failure.compare_exchange_strong(none, error);
             }
 #ifdef SYNC_FILE_RANGE_WRITE
             // The disk starts on what is written while the rest is made, so
@@ -299,6 +319,10 @@ private:
     std::unordered_map<std::int32_t, QByteArray> chips_;
 };
 
+// An entry of a node cache that could not be made again: a held solve
+// answers again what it answered once, unless its memory ran out.
+struct EntryNotMade : std::bad_alloc {};
+
 // One entry of a node cache to write; an invalid `data` is made again.
 struct CacheEntry {
     NodeCache cache;
@@ -365,7 +389,7 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
         // Each array's entries turned into text on the writer's threads, a
         // few at a time. Each thread holds a few entries and their texts at
         // once: eight keep a save far within what the node caches may hold.
-        std::atomic<bool> unmade{false};
+        // An entry that cannot be made fails the save, never written empty.
         ProjectFileWork entryWork = work;
         entryWork.threads = std::min(work.threads, 8);
         entryWork.blockNodes = work.blockEntries;
@@ -378,7 +402,7 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
                     const CacheEntry& e = entries[i];
                     const QVariant data = e.data.isValid() ? e.data : c.makeEntry(e.cache, e.node);
                     if (!data.isValid()) {
-                        unmade.store(true);
+                        throw EntryNotMade();
                     }
                     QVariantMap element{{"nodeIndex", e.node}, {"data", data}};
                     if (e.cache == NodeCache::SeatCombosOop || e.cache == NodeCache::SeatCombosIp) {
@@ -404,12 +428,6 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
         seats.insert(seats.end(), ip.begin(), ip.end());
         writeArray("seatHandCombosByNode", seats);
         out.endObject();
-        if (unmade.load()) {
-            // A held solve answers again what it answered once, unless it
-            // runs out of memory.
-            reason = qt_error_string(ENOMEM);
-            return false;
-        }
     }
     out.value("nodeLocks", c.locks);
     out.value("lastUiCfg", c.lastUiCfg);

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 #include <bit>
@@ -248,6 +249,59 @@ private slots:
         QCOMPARE(
             readObject(dir_.filePath("refused.tessavalproj"))["project"].toObject()["v"].toInt(),
             1);
+    }
+
+    // An entry the save must make again and cannot (memory ran out: the
+    // session throws, or answers nothing) fails the save on any number of
+    // threads: the old file stays as it was, the temporary one is removed,
+    // and the program goes on.
+    void aSaveWhoseEntryCannotBeMadeKeepsTheOldFile_data() {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("4 threads, out of memory") << 4 << true;
+        QTest::newRow("8 threads, out of memory") << 8 << true;
+        QTest::newRow("8 threads, no answer") << 8 << false;
+    }
+
+    void aSaveWhoseEntryCannotBeMadeKeepsTheOldFile() {
+        QFETCH(int, threads);
+        QFETCH(bool, throws);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.tessavalproj");
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(path), {{"v", 1}}));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+
+        ProjectFileContents contents;
+        QCOMPARE(readProjectFile(before, contents), QString());
+        const QVariantList rows = c.nodeHandCombos(0);
+        const int unmade = 13;
+        for (int n = 1; n < 40; ++n) {
+            contents.studied[static_cast<std::size_t>(NodeCache::HandCombos)].append(n);
+        }
+        contents.makeEntry = [&](NodeCache, int node) {
+            if (node == unmade) {
+                if (throws) {
+                    throw std::bad_alloc();
+                }
+                return QVariant();
+            }
+            return QVariant(rows);
+        };
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QString reason;
+        QVERIFY(!writeProjectFile(file, contents, {threads, 1 << 22, 4096, 1}, reason));
+        QCOMPARE(reason, qt_error_string(ENOMEM));
+        file.cancelWriting();
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll() == before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.tessavalproj"});
     }
 
     // A save holds every node the pages asked for, also those the node
