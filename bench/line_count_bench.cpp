@@ -1,15 +1,21 @@
 // How long the betting-line count and the memory estimate take, and what
 // they answer, on the spots that make them hard: long lines of small steps,
 // raises that fall back to the minimum raise, and trees of billions of nodes.
+// Then, for spots whose sizes differ street by street, how long an estimate
+// told to stop 0.1 s after it began takes to end.
 //
 //   line_count_bench [LIMIT_GIB]   (the estimate's limit, 24 by default)
 #include "core/action_plan.h"
 #include "session/solve_session.h"
 #include "session/spot_inputs.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 using namespace quendal_app;
 
@@ -37,6 +43,35 @@ SolveConfig config_of(const Spot& spot) {
         c.oop_sizing[s] = {spot.oop_bets, spot.oop_raises, false, false};
         c.ip_sizing[s] = {spot.ip_bets, spot.ip_raises, false, false};
     }
+    return c;
+}
+
+// Sizes of one seat on one street.
+struct Sizes {
+    const char *bets = "", *raises = "";
+    bool all_in = false, dont_donk = false;
+};
+
+struct StreetSpot {
+    const char* name;
+    const char* board;
+    double pot, stack;
+    std::array<Sizes, 3> oop, ip;  // flop, turn, river
+    std::optional<double> ip_jam_pct;
+    const char* oop_range = "AA,KK,QQ,AK,72o";
+    const char* ip_range = "KK,QQ,JJ,AQ,T9s";
+};
+
+SolveConfig config_of(const StreetSpot& spot) {
+    const Spot plain{spot.name, spot.board, spot.pot, spot.stack,     "",
+                     "",        "",         "",       spot.oop_range, spot.ip_range};
+    SolveConfig c = config_of(plain);
+    for (int s = 0; s < 3; ++s) {
+        const Sizes &oop = spot.oop[s], &ip = spot.ip[s];
+        c.oop_sizing[s] = {oop.bets, oop.raises, oop.all_in, oop.dont_donk};
+        c.ip_sizing[s] = {ip.bets, ip.raises, ip.all_in, ip.dont_donk};
+    }
+    c.ip_jam_threshold_pct = spot.ip_jam_pct;
     return c;
 }
 
@@ -72,8 +107,7 @@ int main(int argc, char** argv) {
     std::printf("| spot | line count | its time | estimate (limit %.0f GiB) | its time |\n",
                 limit_gib);
     std::printf("|---|---|---|---|---|\n");
-    for (const Spot& spot : spots) {
-        const SolveConfig config = config_of(spot);
+    const auto row = [&](const char* name, const SolveConfig& config) {
         auto start = std::chrono::steady_clock::now();
         const quendal::ActionPlan::BettingLine line =
             quendal::ActionPlan::longest_betting_line(solve_tree_config(config), 200);
@@ -86,7 +120,53 @@ int main(int argc, char** argv) {
             std::snprintf(figure, sizeof figure, "%s%.3g GB, %.3g nodes", e->at_least ? "> " : "",
                           e->total_bytes / 1e9, double(e->node_count));
         }
-        std::printf("| %s | %s%zu | %.1f ms | %s | %.1f ms |\n", spot.name,
+        std::printf("| %s | %s%zu | %.1f ms | %s | %.1f ms |\n", name,
                     line.count > 200 ? "> 200: " : "", line.count, line_ms, figure, estimate_ms);
+    };
+    for (const Spot& spot : spots) {
+        row(spot.name, config_of(spot));
+    }
+    // The river spots of raises of three kinds: chips, percent and multiples.
+    const Sizes river_oop{"25c", "1.3x, 15, 1.1x", true}, river_ip{"%10e", "3c"};
+    const StreetSpot street_spots[] = {
+        {"three kinds of raises, river, stack 3866.43",
+         "KsQd7h4c2s",
+         46.48,
+         3866.43,
+         {Sizes{}, Sizes{}, river_oop},
+         {Sizes{}, Sizes{}, river_ip},
+         std::nullopt},
+        {"the same at stack 5000",
+         "KsQd7h4c2s",
+         46.48,
+         5000,
+         {Sizes{}, Sizes{}, river_oop},
+         {Sizes{}, Sizes{}, river_ip},
+         std::nullopt},
+        {"many small sizes, turn",
+         "Td9d8dQd",
+         19.32,
+         236.22,
+         {Sizes{}, Sizes{"4e, 0.001, 0%, %1e, 20c, 5e", "25,5e, 4x, 3%20e", true},
+          Sizes{"0.01%, 5000c, %1e, 0", "75,%2e, 200c, 1.05x,2.5x, 0", true, true}},
+         {Sizes{}, Sizes{"66,25,0.1, 5", "0.01%, 1.01x,66,300c,%2e"},
+          Sizes{"10, 2c, 5e", "2e, 1, 2.5x,2.5x, 100", true}},
+         0.0},
+    };
+    for (const StreetSpot& spot : street_spots) {
+        row(spot.name, config_of(spot));
+    }
+    std::printf("\n| spot | an estimate told to stop 0.1 s after it began ends after |\n");
+    std::printf("|---|---|\n");
+    for (const StreetSpot& spot : street_spots) {
+        const SolveConfig config = config_of(spot);
+        std::atomic<bool> stop{false};
+        std::thread estimate(
+            [&] { SolveSession::estimate_solve_memory(config, nullptr, limit, &stop); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto start = std::chrono::steady_clock::now();
+        stop = true;
+        estimate.join();
+        std::printf("| %s | %.1f ms |\n", spot.name, ms_since(start));
     }
 }
