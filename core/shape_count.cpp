@@ -3,6 +3,7 @@
 #include "core/betting_state_map.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 
@@ -19,6 +20,10 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 // States past which the count forgets the smaller half of what it knows
 // (a table of 2^20 slots, some 75 MB).
 constexpr std::size_t kMostKnown = std::size_t{1} << 19;
+
+// Subtrees of fewer nodes cost less to count again than to keep: most
+// subtrees are that small, and met once.
+constexpr std::uint64_t kLeastKept = 16;
 
 }  // namespace
 
@@ -45,42 +50,85 @@ public:
     // The figures of the subtree below this node, or nothing once told to
     // stop.
     std::optional<ShapeCount> count(const PlanNode& node, const BuildContext& context) {
-        const BettingState state =
-            betting_state_of(node, context, raise_cap_, river_cards(context));
-        if (const ShapeCount* known = known_.find(state)) {
-            so_far_ += *known;
-            return *known;
-        }
-        std::vector<Child> children;
-        shape_.expand(node, context, children);
-        ShapeCount whole;
-        whole.nodes = 1;
-        whole.children = children.size();
-        if (node.type == kDecisionNode && !children.empty()) {
-            whole.decisions = 1;
-            whole.decision_children[node.player] = children.size();
-        }
-        so_far_ += whole;
-        if (!keep_going_(so_far_)) {
-            return std::nullopt;
-        }
-        for (const Child& child : children) {
-            const std::optional<ShapeCount> below = count(child.node, child.context);
-            if (!below) {
-                return std::nullopt;
-            }
-            whole += *below;
-        }
-        if (known_.size() >= kMostKnown) {
-            forget_smaller_half();
-        }
-        known_.put(state, whole);
-        return whole;
+        return count(node, context, state_of(node, context), 0);
     }
 
     const ShapeCount& so_far() const { return so_far_; }
 
 private:
+    // A node's children and the states of those that have any below.
+    struct Level {
+        std::vector<Child> children;
+        std::vector<BettingState> states;
+    };
+
+    // Nothing below: not worth a place in the table.
+    static bool leaf(const PlanNode& node) {
+        return node.type == kTerminalNode && node.allin_runout == 0;
+    }
+
+    BettingState state_of(const PlanNode& node, const BuildContext& context) {
+        return betting_state_of(node, context, raise_cap_, river_cards(context));
+    }
+
+    std::optional<ShapeCount> count(const PlanNode& node, const BuildContext& context,
+                                    const BettingState& state, std::size_t depth) {
+        if (const ShapeCount* known = known_.find(state)) {
+            so_far_ += *known;
+            return *known;
+        }
+        if (levels_.size() <= depth) {
+            levels_.resize(depth + 1);
+        }
+        Level& level = levels_[depth];
+        shape_.expand(node, context, level.children);
+        const std::size_t n = level.children.size();
+        ShapeCount whole;
+        whole.nodes = 1;
+        whole.children = n;
+        if (node.type == kDecisionNode && n != 0) {
+            whole.decisions = 1;
+            whole.decision_children[node.player] = n;
+        }
+        so_far_ += whole;
+        if (!keep_going_(so_far_)) {
+            return std::nullopt;
+        }
+        // The children's places in the table are fetched together, before
+        // the first is looked up.
+        level.states.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Child& child = level.children[i];
+            if (!leaf(child.node)) {
+                level.states[i] = state_of(child.node, child.context);
+                known_.prefetch(level.states[i]);
+            }
+        }
+        ShapeCount leaves;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Child& child = level.children[i];
+            if (leaf(child.node)) {
+                ++leaves.nodes;
+                continue;
+            }
+            const std::optional<ShapeCount> below =
+                count(child.node, child.context, level.states[i], depth + 1);
+            if (!below) {
+                return std::nullopt;
+            }
+            whole += *below;
+        }
+        so_far_ += leaves;
+        whole += leaves;
+        if (whole.nodes >= kLeastKept) {
+            if (known_.size() >= kMostKnown) {
+                forget_smaller_half();
+            }
+            known_.put(state, whole);
+        }
+        return whole;
+    }
+
     // Keeps the states of the larger half of the subtrees known: a small
     // subtree costs little to count again.
     void forget_smaller_half() {
@@ -112,6 +160,7 @@ private:
     std::array<std::int16_t, kCardCount> river_cards_{};
     ShapeCount so_far_;
     BettingStateMap<ShapeCount> known_;
+    std::deque<Level> levels_;  // one per depth; growing keeps those above in place
 };
 
 bool ActionPlan::count_shape(TreeConfig config, const Board& board,
