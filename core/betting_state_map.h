@@ -15,7 +15,9 @@ namespace quendal {
 template <class Value>
 class BettingStateMap {
 public:
-    BettingStateMap() : tags_(kFirstSlots), entries_(kFirstSlots) {}
+    // `first_slots` a power of two.
+    explicit BettingStateMap(std::size_t first_slots = 1024)
+        : tags_(first_slots), entries_(first_slots) {}
 
     const Value* find(const BettingState& key) const {
         const std::uint64_t hash = hash_(key);
@@ -26,11 +28,6 @@ public:
             }
         }
         return nullptr;
-    }
-
-    // Brings the key's first slot into the cache ahead of a lookup.
-    void prefetch(const BettingState& key) const {
-        __builtin_prefetch(&tags_[hash_(key) & mask()]);
     }
 
     void put(const BettingState& key, const Value& value) {
@@ -80,7 +77,6 @@ public:
 
 private:
     static constexpr std::uint64_t kFree = 0;
-    static constexpr std::size_t kFirstSlots = 1024;
 
     struct Entry {
         BettingState key;
