@@ -1,9 +1,12 @@
-// Values kept by betting state: a table of open addressing, its slots in one
-// block, for the counts that visit a state a great many times.
+// Values kept by betting state: a table of open addressing for the counts
+// that visit a state a great many times. A slot's hash sits in a block of
+// its own, apart from its key and value: a lookup that finds nothing, the
+// most common kind, reads that small block alone.
 #pragma once
 
 #include "core/betting_state.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -12,29 +15,36 @@ namespace quendal {
 template <class Value>
 class BettingStateMap {
 public:
-    BettingStateMap() : slots_(kFirstSlots) {}
+    // `first_slots` a power of two.
+    explicit BettingStateMap(std::size_t first_slots = 1024)
+        : tags_(first_slots), entries_(first_slots) {}
 
     const Value* find(const BettingState& key) const {
-        for (std::size_t i = hash_(key) & mask(); !empty(slots_[i]); i = (i + 1) & mask()) {
-            if (slots_[i].key == key) {
-                return &slots_[i].value;
+        const std::uint64_t hash = hash_(key);
+        const std::uint64_t tag = tag_of(hash);
+        for (std::size_t i = hash & mask(); tags_[i] != kFree; i = (i + 1) & mask()) {
+            if (tags_[i] == tag && entries_[i].key == key) {
+                return &entries_[i].value;
             }
         }
         return nullptr;
     }
 
     void put(const BettingState& key, const Value& value) {
-        if (2 * (size_ + 1) > slots_.size()) {
+        if (2 * (size_ + 1) > tags_.size()) {
             grow();
         }
-        std::size_t i = hash_(key) & mask();
-        for (; !empty(slots_[i]); i = (i + 1) & mask()) {
-            if (slots_[i].key == key) {
-                slots_[i].value = value;
+        const std::uint64_t hash = hash_(key);
+        const std::uint64_t tag = tag_of(hash);
+        std::size_t i = hash & mask();
+        for (; tags_[i] != kFree; i = (i + 1) & mask()) {
+            if (tags_[i] == tag && entries_[i].key == key) {
+                entries_[i].value = value;
                 return;
             }
         }
-        slots_[i] = {key, value};
+        tags_[i] = tag;
+        entries_[i] = {key, value};
         ++size_;
     }
 
@@ -43,51 +53,56 @@ public:
     // Keeps only the entries whose values `keep` holds.
     template <class Keep>
     void keep_if(const Keep& keep) {
-        std::vector<Slot> old(slots_.size());
-        old.swap(slots_);
-        size_ = 0;
-        for (const Slot& slot : old) {
-            if (!empty(slot) && keep(slot.value)) {
-                put(slot.key, slot.value);
+        std::vector<Entry> kept;
+        for (std::size_t i = 0; i < tags_.size(); ++i) {
+            if (tags_[i] != kFree && keep(entries_[i].value)) {
+                kept.push_back(entries_[i]);
             }
+        }
+        std::fill(tags_.begin(), tags_.end(), kFree);
+        size_ = 0;
+        for (const Entry& entry : kept) {
+            put(entry.key, entry.value);
         }
     }
 
     template <class Visit>
     void for_each_value(const Visit& visit) const {
-        for (const Slot& slot : slots_) {
-            if (!empty(slot)) {
-                visit(slot.value);
+        for (std::size_t i = 0; i < tags_.size(); ++i) {
+            if (tags_[i] != kFree) {
+                visit(entries_[i].value);
             }
         }
     }
 
 private:
-    // No node has this type: it marks a free slot.
-    static constexpr std::uint8_t kFree = 0xff;
-    static constexpr std::size_t kFirstSlots = 1024;
+    static constexpr std::uint64_t kFree = 0;
 
-    struct Slot {
-        BettingState key{.type = kFree};
+    struct Entry {
+        BettingState key;
         Value value{};
     };
 
-    static bool empty(const Slot& slot) { return slot.key.type == kFree; }
-    std::size_t mask() const { return slots_.size() - 1; }
+    // Never kFree.
+    static std::uint64_t tag_of(std::uint64_t hash) { return hash | 1; }
+    std::size_t mask() const { return tags_.size() - 1; }
 
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
+        std::vector<std::uint64_t> old_tags(tags_.size() * 2, kFree);
+        std::vector<Entry> old_entries(entries_.size() * 2);
+        old_tags.swap(tags_);
+        old_entries.swap(entries_);
         size_ = 0;
-        for (const Slot& slot : old) {
-            if (!empty(slot)) {
-                put(slot.key, slot.value);
+        for (std::size_t i = 0; i < old_tags.size(); ++i) {
+            if (old_tags[i] != kFree) {
+                put(old_entries[i].key, old_entries[i].value);
             }
         }
     }
 
     BettingStateHash hash_;
-    std::vector<Slot> slots_;
+    std::vector<std::uint64_t> tags_;
+    std::vector<Entry> entries_;
     std::size_t size_ = 0;
 };
 
