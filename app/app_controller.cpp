@@ -81,9 +81,11 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
         [this](std::uint64_t generation, MemoryFigure figure) {
             deliverSolveMemoryEstimate(generation, figure);
         },
-        [estimateLimit](const SolveConfig& config, const std::atomic<bool>& stop) -> MemoryFigure {
+        [count = environment_.estimate, estimateLimit](
+            const SolveConfig& config, const std::atomic<bool>& stop) -> MemoryFigure {
             const std::optional<SolveMemoryEstimate> e =
-                SolveSession::estimate_solve_memory(config, nullptr, estimateLimit, &stop);
+                count ? count(config, estimateLimit, &stop)
+                      : SolveSession::estimate_solve_memory(config, nullptr, estimateLimit, &stop);
             return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
         });
 

@@ -55,7 +55,14 @@ class AppController : public QObject {
                    solveRequiredMemoryChanged)
     Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY
                    solveRequiredMemoryChanged)
+    // The spot of the newest estimate request is being counted: no figure of
+    // it is known yet (and none of another spot is shown).
+    Q_PROPERTY(bool solveRequiredMemoryCounting READ solveRequiredMemoryCounting NOTIFY
+                   solveRequiredMemoryCountingChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    // A start waits for the memory estimate of its spot, which is being
+    // counted; it then starts or is refused. A cancel drops it.
+    Q_PROPERTY(bool startPending READ startPending NOTIFY startPendingChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(QString resultsSummary READ resultsSummary NOTIFY resultsChanged)
@@ -101,7 +108,9 @@ public:
     qulonglong effectiveAvailableMemoryBytes() const;
     QString solveRequiredMemoryText() const { return solveRequiredMemoryText_; }
     qulonglong solveRequiredMemoryBytes() const { return solveRequiredMemoryBytes_; }
+    bool solveRequiredMemoryCounting() const { return requiredMemoryCounting_; }
     bool running() const { return running_; }
+    bool startPending() const { return pendingStart_.has_value(); }
     double progress() const { return progress_; }
     QString statusText() const { return statusText_; }
     QString resultsSummary() const { return resultsSummary_; }
@@ -242,7 +251,9 @@ signals:
     void playVsSolutionStatsChanged();
     void systemMemoryChanged();
     void solveRequiredMemoryChanged();
+    void solveRequiredMemoryCountingChanged();
     void memoryShortfallChanged();
+    void startPendingChanged();
 
 public slots:
     // Builds the controller's own texts again in the interface language.
@@ -290,6 +301,18 @@ private:
     void onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
                                  const QVariantMap& result);
     void deliverSolveMemoryEstimate(std::uint64_t generation, MemoryFigure figure);
+    void setRequiredMemoryCounting(bool counting);
+    // The memory a solve of the configuration takes, as the environment counts it.
+    std::optional<SolveMemoryEstimate> countSolveMemory(const SolveConfig& config,
+                                                        std::uint64_t limitBytes,
+                                                        const std::atomic<bool>* stop) const;
+    // The rest of a start whose map passed its checks: the memory check,
+    // then the solve. `answered` is the estimate that just came for its spot.
+    void startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
+                      std::optional<MemoryFigure> answered);
+    // The waiting start goes on now with the figure `answered`, or counted
+    // here without one; startPendingChanged follows it.
+    void resumePendingStart(std::optional<MemoryFigure> answered);
     // What a solve of the configuration needs, for the check before it
     // starts: the published estimate when it answers for this spot, else
     // counted now, the count stopping once it passes `availableBytes`.
@@ -332,7 +355,17 @@ private:
     QString effectiveAvailableMemoryText_;
     std::uint64_t solveRequiredMemoryBytes_ = 0;
     bool solveRequiredAtLeast_ = false;
-    SolveConfig requestedEstimateConfig_;         // of the newest estimate request
+    SolveConfig requestedEstimateConfig_;  // of the newest estimate request
+    bool estimateOnItsWay_ = false;        // the newest request is not answered yet
+    bool requiredMemoryCounting_ = false;
+    // A start waiting for the answer of the newest estimate request, which
+    // is for its spot.
+    struct PendingStart {
+        QVariantMap cfg;
+        SolveConfig config;
+        bool reSolve = false;
+    };
+    std::optional<PendingStart> pendingStart_;
     std::optional<SolveConfig> estimatedConfig_;  // the spot of a known published figure
     // What the held solve's memory gives back: the resident size it added
     // from its start to its result, at most its need.

@@ -218,6 +218,10 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
         fileRootStats_ = actionStatsByNode_.value(0);
     }
     setRunning(false);
+    if (pendingStart_) {
+        pendingStart_.reset();
+        emit startPendingChanged();
+    }
     setProgress(0.0);
     setStatus(TranslatableText(
         "AppController",

@@ -145,7 +145,7 @@ void AppController::startSolve() {
 }
 
 void AppController::startSolveWithConfig(const QVariantMap& cfg) {
-    if (running_) {
+    if (running_ || pendingStart_) {
         return;
     }
     setStatus(TranslatableText("AppController", QT_TRANSLATE_NOOP("AppController", "Starting...")));
@@ -175,9 +175,35 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
         setStatus(refusalStatus(problem));
         return;
     }
-    const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
     // The locks go into the configuration once the start goes ahead.
     SolveConfig config = buildSolveConfig(cfg, nullptr, systemThreadCount_);
+    // The spot the estimator is counting is not counted here again: the
+    // start waits for that answer, the window answering meanwhile. Nothing
+    // of the last run is this start's progress.
+    const bool figureKnown = estimatedConfig_ && same_estimate_inputs(*estimatedConfig_, config);
+    if (!figureKnown && estimateOnItsWay_ &&
+        same_estimate_inputs(requestedEstimateConfig_, config)) {
+        pendingStart_ = PendingStart{cfg, std::move(config), reSolveRequested_};
+        setProgress(0.0);
+        emit startPendingChanged();
+        return;
+    }
+    startChecked(cfg, std::move(config), reSolveRequested_, std::nullopt);
+}
+
+void AppController::resumePendingStart(std::optional<MemoryFigure> answered) {
+    if (!pendingStart_) {
+        return;
+    }
+    PendingStart start = std::move(*pendingStart_);
+    pendingStart_.reset();
+    startChecked(start.cfg, std::move(start.config), start.reSolve, answered);
+    emit startPendingChanged();
+}
+
+void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
+                                 std::optional<MemoryFigure> answered) {
+    const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
     // The need of this very configuration, measured against what is free
     // together with what the held result gives back when it goes; an unknown
     // figure (an unusable spot, which the solve then reports, or unknown free
@@ -185,8 +211,15 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     refreshAvailableMemory();
     const std::uint64_t available =
         systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
-    MemoryFigure need = available != 0 ? memoryNeededToStart(config, available)
-                                       : MemoryFigure{solveRequiredMemoryBytes_, false};
+    MemoryFigure need;
+    if (available == 0) {
+        need = MemoryFigure{solveRequiredMemoryBytes_, false};
+    } else if (answered &&
+               (answered->bytes == 0 || !answered->at_least || answered->bytes >= available)) {
+        need = *answered;
+    } else {
+        need = memoryNeededToStart(config, available);
+    }
     if (applyNodeLocks) {
         need = withNodeLockMemory(need, config);
     }
@@ -200,7 +233,7 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     }
     // A re-solve of an opened file's spot is compared with the root the file
     // kept; any other start forgets it.
-    const bool reSolveOfFile = reSolveRequested_ && resultsFromFile_ && !fileRootCombos_.isEmpty();
+    const bool reSolveOfFile = reSolve && resultsFromFile_ && !fileRootCombos_.isEmpty();
     resultsFromFile_ = false;
     checkRootAgainstFile_ = false;
     fileSolutionCheck_.clear();
@@ -265,7 +298,7 @@ TranslatableText AppController::notEnoughMemoryStatus(MemoryFigure need, std::ui
 }
 
 void AppController::reSolveWithNodeLocks() {
-    if (running_) {
+    if (running_ || pendingStart_) {
         return;
     }
     if (lastSolveConfig_.isEmpty()) {
@@ -290,6 +323,13 @@ void AppController::forgetFileResults() {
 }
 
 void AppController::cancelSolve() {
+    if (pendingStart_) {
+        // Nothing started: the start ends here, as a cancelled solve ends.
+        pendingStart_.reset();
+        setStatus(TranslatableText::plain(QStringLiteral("Cancelled")));
+        emit startPendingChanged();
+        return;
+    }
     session_.cancel();
     setStatus(
         TranslatableText("AppController", QT_TRANSLATE_NOOP("AppController", "Cancelling...")));
@@ -309,6 +349,10 @@ void AppController::clearResults() {
     setProgress(0.0);
     setStatus(TranslatableText("AppController", QT_TRANSLATE_NOOP("AppController", "Ready")));
     setRunning(false);
+    if (pendingStart_) {
+        pendingStart_.reset();
+        emit startPendingChanged();
+    }
     emit resultsChanged();
     refreshMemoryTexts(false, true);
 }
@@ -469,19 +513,49 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
 }
 
 void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
+    SolveConfig config = buildSolveConfig(cfg, nullptr, systemThreadCount_);
+    // The answer on its way serves the same spot asked again (another thread
+    // count): its count is not begun anew.
+    if (estimateOnItsWay_ && same_estimate_inputs(requestedEstimateConfig_, config)) {
+        return;
+    }
+    // A start waits only for its own spot's answer.
+    if (pendingStart_ && !same_estimate_inputs(pendingStart_->config, config)) {
+        resumePendingStart(std::nullopt);
+    }
     const std::uint64_t generation = ++estimateGeneration_;
-    requestedEstimateConfig_ = buildSolveConfig(cfg, nullptr, systemThreadCount_);
-    estimator_->request(generation, requestedEstimateConfig_);
+    requestedEstimateConfig_ = config;
+    estimateOnItsWay_ = true;
+    // The figure shown is this spot's or none: another spot's goes, and
+    // until the answer comes the spot is being counted.
+    if (!estimatedConfig_ || !same_estimate_inputs(*estimatedConfig_, config)) {
+        estimatedConfig_.reset();
+        solveRequiredAtLeast_ = false;
+        const bool changed = solveRequiredMemoryBytes_ != 0;
+        solveRequiredMemoryBytes_ = 0;
+        refreshMemoryTexts(changed, false);
+        setRequiredMemoryCounting(true);
+    }
+    estimator_->request(generation, std::move(config));
 }
 
 void AppController::clearSolveMemoryEstimate() {
+    resumePendingStart(std::nullopt);
     deliverSolveMemoryEstimate(++estimateGeneration_, MemoryFigure{});
+}
+
+void AppController::setRequiredMemoryCounting(bool counting) {
+    if (requiredMemoryCounting_ != counting) {
+        requiredMemoryCounting_ = counting;
+        emit solveRequiredMemoryCountingChanged();
+    }
 }
 
 void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryFigure figure) {
     if (generation != estimateGeneration_.load()) {
         return;
     }
+    estimateOnItsWay_ = false;
     if (figure.bytes != 0) {
         estimatedConfig_ = requestedEstimateConfig_;
     } else {
@@ -492,6 +566,16 @@ void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryF
     const bool changed = need != solveRequiredMemoryBytes_;
     solveRequiredMemoryBytes_ = need;
     refreshMemoryTexts(changed, false);
+    setRequiredMemoryCounting(false);
+    // A start waiting for this spot goes on with its figure.
+    resumePendingStart(MemoryFigure{solveRequiredMemoryBytes_, solveRequiredAtLeast_});
+}
+
+std::optional<SolveMemoryEstimate> AppController::countSolveMemory(
+    const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop) const {
+    return environment_.estimate
+               ? environment_.estimate(config, limitBytes, stop)
+               : SolveSession::estimate_solve_memory(config, nullptr, limitBytes, stop);
 }
 
 MemoryFigure AppController::memoryNeededToStart(const SolveConfig& config,
@@ -504,8 +588,7 @@ MemoryFigure AppController::memoryNeededToStart(const SolveConfig& config,
     }
     // Counting stops past the free memory, so a spot of any size costs at
     // most what one that fits costs.
-    const std::optional<SolveMemoryEstimate> e =
-        SolveSession::estimate_solve_memory(config, nullptr, availableBytes);
+    const std::optional<SolveMemoryEstimate> e = countSolveMemory(config, availableBytes, nullptr);
     return e ? MemoryFigure{withMemoryMargin(e->total_bytes), e->at_least} : MemoryFigure{};
 }
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "app/platform_info.h"
+#include "session/solve_records.h"
 
 #include <QDateTime>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -17,6 +20,12 @@ struct ControllerEnvironment {
     std::function<int()> processors = processor_count;
     // The local date and time.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // The memory a solve of the configuration takes, counted up to the limit
+    // (or until `stop` is set); nothing for an unusable configuration. Empty:
+    // the session counts it.
+    std::function<std::optional<SolveMemoryEstimate>(
+        const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop)>
+        estimate;
 };
 
 }  // namespace quendal_app

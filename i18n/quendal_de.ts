@@ -1301,7 +1301,12 @@ Gesamt: %3
         <translation>Setup erforderlich</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM-Bedarf: wird berechnet…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM-Bedarf: %1</translation>
     </message>

@@ -1301,7 +1301,12 @@ Tiempo medio: %4</translation>
         <translation>Falta configurar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM de resolución: calculando…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM de resolución: %1</translation>
     </message>

@@ -1301,7 +1301,12 @@ Durée moy. : %4</translation>
         <translation>Configuration requise</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM requise : calcul en cours…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM requise : %1</translation>
     </message>

@@ -1301,7 +1301,12 @@ Durata media: %4</translation>
         <translation>Da configurare</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM per il calcolo: stima in corso…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM per il calcolo: %1</translation>
     </message>

@@ -1301,7 +1301,12 @@ Dziennie: %2
         <translation>Wymagana konfiguracja</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM obliczeń: trwa liczenie…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM obliczeń: %1</translation>
     </message>

@@ -1301,7 +1301,12 @@ Tempo médio: %4</translation>
         <translation>Preparação pendente</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>RAM da resolução: calculando…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM da resolução: %1</translation>
     </message>

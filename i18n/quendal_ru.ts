@@ -1301,7 +1301,12 @@ Avg runtime: %4</source>
         <translation>Требуется настройка</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
+        <source>Solve RAM: counting…</source>
+        <translation>ОЗУ для расчёта: подсчёт…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>ОЗУ для расчёта: %1</translation>
     </message>

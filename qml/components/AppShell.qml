@@ -80,7 +80,10 @@ Item {
     readonly property bool _canSolveBase: Gating.canSolveBase(_gatingState)
     readonly property var spotErrors: controller && typeof controller.spotTextErrors === "function"
                                       ? controller.spotTextErrors(Gating.solveConfigMap(_spotTexts)) : ({})
-    readonly property var solveBlock: Gating.solveBlock(_gatingState, spotErrors, _memoryFigures())
+    // While the spot's memory is being counted, no figure of another spot
+    // blocks it: a start then waits for the answer.
+    readonly property var solveBlock: Gating.solveBlock(_gatingState, spotErrors,
+                                                        memoryCounting ? null : _memoryFigures())
     readonly property bool canSolve: !!controller && solveBlock.kind === ""
     // The texts the engine reads, with the flags and amounts that change how
     // it reads them (the pot and stack give the lines the sizes make).
@@ -121,6 +124,12 @@ Item {
         oopAddAllInIfJamLtEnabled, oopAddAllInIfJamLtPct, ipAddAllInIfJamLtEnabled, ipAddAllInIfJamLtPct
     ]
     on_EstimateInputsChanged: _scheduleSolveMemEstimate()
+    // The memory figure of the spot on the page is not known yet: it is about
+    // to be asked for, or being counted.
+    readonly property bool memoryCounting: _canSolveBase && (solveMemEstimateTimer.running
+                                                             || (!!controller && !!controller.solveRequiredMemoryCounting))
+    // A start is under way (waiting for its memory figure) or a solve runs.
+    readonly property bool _solveBusy: !!controller && (!!controller.running || !!controller.startPending)
 
     // The spot the results belong to, and the one a running solve runs: the
     // controller's last solve map as project state; null without one. The
@@ -261,6 +270,29 @@ Item {
             solveMemEstimateTimer.restart()
     }
 
+    // An estimate about to be asked for is asked for now: a start then waits
+    // for it instead of counting the spot itself.
+    function _flushSolveMemEstimate() {
+        if (!solveMemEstimateTimer.running)
+            return
+        solveMemEstimateTimer.stop()
+        _askSolveMemEstimate()
+    }
+
+    function _askSolveMemEstimate() {
+        if (!root.controller)
+            return
+        // The figure of a spot that is no longer complete (a new project's
+        // empty board) describes nothing.
+        if (!root._canSolveBase) {
+            if (typeof root.controller.clearSolveMemoryEstimate === "function")
+                root.controller.clearSolveMemoryEstimate()
+            return
+        }
+        if (typeof root.controller.requestSolveMemoryEstimate === "function")
+            root.controller.requestSolveMemoryEstimate(root._solveMemCfg())
+    }
+
     function _navState() {
         return { navIndex: navIndex, controller: controller, hasProject: hasProject, canSolve: canSolve }
     }
@@ -297,6 +329,7 @@ Item {
         if (_dialogOpen || !_passesStartGate() || !Nav.canStartFromKeyboard(_navState()))
             return
         navIndex = Nav.SOLVE
+        _flushSolveMemEstimate()
         const cfg = _solveMemCfg()
         if (typeof controller.startSolveWithConfig === "function")
             controller.startSolveWithConfig(cfg)
@@ -311,7 +344,7 @@ Item {
     }
 
     function _cancelFromKeyboard() {
-        if (controller && controller.running)
+        if (_solveBusy)
             controller.cancelSolve()
     }
 
@@ -319,19 +352,7 @@ Item {
         id: solveMemEstimateTimer
         interval: 450
         repeat: false
-        onTriggered: {
-            if (!root.controller)
-                return
-            // The figure of a spot that is no longer complete (a new
-            // project's empty board) describes nothing.
-            if (!root._canSolveBase) {
-                if (typeof root.controller.clearSolveMemoryEstimate === "function")
-                    root.controller.clearSolveMemoryEstimate()
-                return
-            }
-            if (typeof root.controller.requestSolveMemoryEstimate === "function")
-                root.controller.requestSolveMemoryEstimate(root._solveMemCfg())
-        }
+        onTriggered: root._askSolveMemEstimate()
     }
 
     Settings {
@@ -371,8 +392,7 @@ Item {
             targetExploitability: root._runValue("targetExploitability")
             reportSample: solvePage.reportSample
             pageTitle: Nav.pageTitle(root.navIndex, root._pageTitles)
-            pageSubtitle: root.navIndex === Nav.SOLVE && root.controller && root.controller.running
-                          ? root.controller.statusText : ""
+            pageSubtitle: root.navIndex === Nav.SOLVE && root._solveBusy ? root.controller.statusText : ""
             onNavigate: function (index) { root._navigate(index) }
         }
 
@@ -419,6 +439,7 @@ Item {
                 theme: root.theme
                 type: root.type
                 canSolve: root.canSolve
+                memoryCounting: root.memoryCounting
                 spotErrors: root.spotErrors
                 solveBlockText: root.startRefusal.length > 0 ? root.startRefusal : root.solveBlock.text
                 onGoToSolve: {
@@ -469,8 +490,13 @@ Item {
     }
 
     // A page that is left keeps no keyboard focus: typing on the next page
-    // never edits a field of a hidden one.
-    onNavIndexChanged: root.forceActiveFocus()
+    // never edits a field of a hidden one. On the solve page the spot's
+    // estimate is asked for at once: a start there waits for it.
+    onNavIndexChanged: {
+        root.forceActiveFocus()
+        if (navIndex === Nav.SOLVE)
+            _flushSolveMemEstimate()
+    }
 
     Connections {
         target: root.Window.window
@@ -525,12 +551,12 @@ Item {
         context: Qt.ApplicationShortcut
         onActivated: root._startFromKeyboard()
     }
-    // Only while a solve runs and no dialog is open: otherwise Escape stays
-    // with the focused item (a dialog closes on it).
+    // Only while a start is under way or a solve runs, and no dialog is
+    // open: otherwise Escape stays with the focused item (a dialog closes on it).
     Shortcut {
         sequence: "Escape"
         context: Qt.ApplicationShortcut
-        enabled: !!root.controller && !!root.controller.running && !root._dialogOpen
+        enabled: root._solveBusy && !root._dialogOpen
         onActivated: root._cancelFromKeyboard()
     }
 

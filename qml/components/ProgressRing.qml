@@ -54,9 +54,28 @@ Item {
         objectName: "ringArc"
         anchors.fill: parent
 
-        property real animatedValue: ring.indeterminate ? 0 : ring.value
-        Behavior on animatedValue {
-            NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+        // The arc grows towards a higher value; a lower one (a new run
+        // beginning from nothing) is drawn at once, in the frame that
+        // shows the rest of it.
+        readonly property real _target: ring.indeterminate ? 0 : ring.value
+        property real animatedValue: 0
+        Component.onCompleted: animatedValue = _target
+        on_TargetChanged: {
+            rise.stop()
+            if (_target < animatedValue) {
+                animatedValue = _target
+            } else {
+                rise.from = animatedValue
+                rise.to = _target
+                rise.start()
+            }
+        }
+        NumberAnimation {
+            id: rise
+            target: arc
+            property: "animatedValue"
+            duration: 300
+            easing.type: Easing.OutCubic
         }
 
         onAnimatedValueChanged: requestPaint()

@@ -51,7 +51,8 @@ ToolBar {
     // the finalising texts carry none.
     property int _lastIterFromStatusText: 0
 
-    readonly property bool _running: !!controller && !!controller.running
+    // A solve runs, or a start waits for its memory figure.
+    readonly property bool _running: !!controller && (!!controller.running || !!controller.startPending)
     readonly property string _statusText: reportSample ? reportSample.statusText
                                         : controller && controller.statusText !== undefined
                                           && controller.statusText !== null ? String(controller.statusText) : ""

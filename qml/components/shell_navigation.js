@@ -29,8 +29,9 @@ function startupGeometry(avail, recommendedWidth) {
     }
 }
 
+// A solve runs, or a start waits for its memory figure.
 function _running(controller) {
-    return !!controller && !!controller.running
+    return !!controller && (!!controller.running || !!controller.startPending)
 }
 
 function _hasResults(controller) {
@@ -70,7 +71,7 @@ function shortcutTarget(s, i) {
 }
 
 function canStartFromKeyboard(s) {
-    return !!s.canSolve && !!s.controller && !s.controller.running
+    return !!s.canSolve && !!s.controller && !_running(s.controller)
 }
 
 function pageTitle(i, tr) {

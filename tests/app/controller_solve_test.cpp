@@ -760,7 +760,7 @@ private slots:
         QCOMPARE(c.statusText(), refusal);
 
         c.requestSolveMemoryEstimate(huge);
-        QTRY_COMPARE_WITH_TIMEOUT(estimated.count(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
         QVERIFY(c.solveRequiredMemoryBytes() > 16 * kGiB);
         QCOMPARE(c.solveRequiredMemoryText(),
                  "at least " + AppController::formatGigabytes(c.solveRequiredMemoryBytes()));

@@ -217,7 +217,7 @@ TestCase {
         const t0 = Date.now()
         const s = spot()
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 3600000, "the solve ends")
+        tryVerify(function () { return !appController.running && !appController.startPending }, 3600000, "the solve ends")
         compare(appController.statusText, "Done")
         console.log("solved in " + (Date.now() - t0) + " ms, " + appController.treeNodeCount() + " nodes, "
                     + s.max_iterations + " iterations on " + s.thread_count + " threads")

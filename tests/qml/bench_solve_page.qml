@@ -130,7 +130,7 @@ Item {
             findChild(shell, "solvePage")._startSolve()
             stage = "solve"
         } else if (stage === "solve") {
-            if (appController.running || appController.statusText !== "Done")
+            if (appController.running || appController.startPending || appController.statusText !== "Done")
                 return
             _doneAt = Date.now()
             stage = "after"

@@ -384,7 +384,7 @@ TestCase {
         const totalBefore = home._totalSolves
         const weekBefore = home._solvesThisWeek
         appController.startSolveWithConfig(tinySpot())
-        tryVerify(function () { return !appController.running && appController.resultIterations === 30 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations === 30 }, 60000)
         tryCompare(home, "_totalSolves", totalBefore + 1)
         compare(home._solvesThisWeek, weekBefore + 1)
         compare(text(home, "totalSolvesValue"), String(totalBefore + 1))

@@ -52,7 +52,7 @@ TestCase {
         const shell = createTemporaryObject(shellComponent, testCase)
         shell.hasProject = true
         appController.startSolveWithConfig(spot())
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         shell.navIndex = 3
         waitForRendering(shell)

@@ -52,7 +52,7 @@ TestCase {
     }
 
     function solved() {
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
         compare(appController.statusText, "Done")
     }
 

@@ -144,7 +144,7 @@ TestCase {
         shell.applyProjectState(state)
         shell.hasProject = true
         appController.startSolveWithConfig(shell._solveMemCfg())
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
     }
 
     function isCard(x) {

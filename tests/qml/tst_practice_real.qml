@@ -38,7 +38,7 @@ TestCase {
                 s[seat + "_" + st + "_raise_sizes"] = "a"
             }
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 120000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 120000)
         compare(appController.statusText, "Done")
     }
 

@@ -38,7 +38,7 @@ TestCase {
         shell.applyProjectState(tinySpot())
         shell.syncPagesFromRoot()
         appController.startSolveWithConfig(shell._solveMemCfg())
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
     }
 
     function rootStrategy() {
@@ -223,7 +223,7 @@ TestCase {
         other.boardText = "AhKd8c5s2h"
         shell.applyProjectState(other)
         appController.startSolveWithConfig(shell._solveMemCfg())
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
         shell.navIndex = 3
         const results = item("resultsPage")
         results.nodeLockMode = true
@@ -422,7 +422,7 @@ TestCase {
         compare(shell.navIndex, 1)
         keyClick(Qt.Key_F5)
         compare(shell.navIndex, 2)
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
         keyClick(Qt.Key_1, Qt.ControlModifier)
         compare(shell.navIndex, 0)
         const confirm = item("discardResultsDialog", home)

@@ -235,7 +235,7 @@ TestCase {
         tryVerify(function () { return shell.canSolve }, 30000, "the estimate arrives")
         keyClick(Qt.Key_F5)
         compare(shell.navIndex, 2)
-        tryVerify(function () { return !appController.running && appController.resultIterations > 0 }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending && appController.resultIterations > 0 }, 60000)
         compare(appController.statusText, "Done")
         // The project file keeps the map the solve was started with.
         const url = testFolderUrl + "/typed-spot.tessavalproj"

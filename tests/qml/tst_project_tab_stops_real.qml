@@ -28,6 +28,7 @@ TestCase {
         shell.resetToDefaults()
         shell.navIndex = 1
         tryVerify(function () { return setup.visible && setup.width === width })
+        tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's memory is counted")
         waitForRendering(setup)
     }
 

@@ -39,7 +39,7 @@ TestCase {
     }
 
     function solved() {
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
     }
 

@@ -43,7 +43,7 @@ TestCase {
     function test_walkToRiver() {
         const p = createTemporaryObject(pageComponent, testCase)
         appController.startSolveWithConfig(spot())
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
 
         // The root as the result left it.
@@ -105,7 +105,7 @@ TestCase {
         s.board = "AsAh7d2c"
         const p = createTemporaryObject(pageComponent, testCase, { boardText: "AsAh7d2c" })
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
         p.selectActionAtLevel(0, pick("check"))
@@ -141,7 +141,7 @@ TestCase {
         s.ip_range = "AhQh, AhJh"
         const p = createTemporaryObject(pageComponent, testCase, { boardText: "Kh9d4c8c" })
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
         const note = findChild(p, "noHandCombos")
@@ -192,7 +192,7 @@ TestCase {
         const p = createTemporaryObject(pageComponent, testCase,
                                         { boardText: s.board, oopRangeText: s.oop_range, ipRangeText: s.ip_range })
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
         p.selectActionAtLevel(0, pick("check"))
@@ -220,7 +220,7 @@ TestCase {
         s.ip_range = "TT, 99, AQ"
         const p = createTemporaryObject(pageComponent, testCase, { boardText: "KsQs7h4h" })
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
         p.selectActionAtLevel(0, pick("check"))
@@ -264,7 +264,7 @@ TestCase {
         s.ip_range = "KK, 43s, JT"
         const p = createTemporaryObject(pageComponent, testCase, { boardText: "Ks9s5s" })
         appController.startSolveWithConfig(s)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         const pick = function (type) { return p.currentActions.findIndex(function (a) { return a.actionType === type }) }
         const listed = function () { return p._actionsForNode(p.currentNodeIndex).map(function (a) { return a.name }) }

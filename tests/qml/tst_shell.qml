@@ -142,7 +142,8 @@ TestCase {
         return [
             { tag: "no spot", arrange: function (t) {} },
             { tag: "too little memory", arrange: function (t) {
-                t.makeSolvable(); t.fake.systemAvailableMemoryBytes = 5e8 } },
+                t.makeSolvable(); t.fake.systemAvailableMemoryBytes = 5e8
+                t.tryVerify(function () { return !t.shell.memoryCounting }) } },
             { tag: "already running", arrange: function (t) {
                 t.makeSolvable(); t.fake.running = true } }
         ]

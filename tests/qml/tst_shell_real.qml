@@ -50,7 +50,7 @@ TestCase {
         keyClick(Qt.Key_F5)
         compare(shell.navIndex, 2)
         // Running rises and falls again; a tiny solve may be over by now.
-        tryVerify(function () { return runningSpy.count >= 2 && !appController.running }, 60000)
+        tryVerify(function () { return runningSpy.count >= 2 && !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         compare(appController.resultIterations, 30)
         compare(JSON.stringify(shell.exportProjectState()), before)

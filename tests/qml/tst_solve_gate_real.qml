@@ -57,6 +57,7 @@ TestCase {
         shell.syncPagesFromRoot()
         shell.navIndex = 1
         tryVerify(function () { return setup.visible && setup.width > 0 })
+        tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's memory is counted")
         waitForRendering(setup)
     }
 
@@ -72,7 +73,7 @@ TestCase {
     }
 
     function waitForResult() {
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
     }
 
@@ -299,7 +300,7 @@ TestCase {
         const button = item("continueToSolveButton", setup)
         if (!data.refusal) {
             verify(shell.canSolve, shell.solveBlock.text)
-            compare(item("setupSectionHeader", setup).badge, "Ready")
+            tryCompare(item("setupSectionHeader", setup), "badge", "Ready", 20000)
             verify(button.enabled)
             return
         }
@@ -335,7 +336,7 @@ TestCase {
         const button = item("continueToSolveButton", setup)
         if (!data.refusal) {
             tryVerify(function () { return shell.canSolve }, 5000, shell.solveBlock.text)
-            verify(button.enabled)
+            tryVerify(function () { return button.enabled }, 20000)
             return
         }
         tryCompare(reason(), "text", data.refusal)

@@ -45,8 +45,8 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase)
         tinySpot(page)
         mouseClick(findChild(page, "startButton"))
-        verify(appController.running || appController.resultIterations > 0, appController.statusText)
-        tryVerify(function () { return !appController.running }, 60000)
+        verify(appController.running || appController.startPending || appController.resultIterations > 0, appController.statusText)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
         compare(appController.resultIterations, 30)
 

@@ -76,7 +76,7 @@ TestCase {
 
     function solve(map) {
         appController.startSolveWithConfig(map)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
     }
 
@@ -180,7 +180,7 @@ TestCase {
         percentsApart = []
         mouseClick(item("reSolveButton", results))
         compare(shell.navIndex, 2)
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(JSON.stringify(atFirstIteration), JSON.stringify({
             pageTotal: 200, barTotal: 200, target: "0.5% (= 0.20)", threads: "2 threads",
             metrics: ["00:00", "--:--", "—"]

@@ -46,7 +46,7 @@ TestCase {
     }
 
     function waitForResult() {
-        tryVerify(function () { return !appController.running }, 60000)
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
         compare(appController.statusText, "Done")
     }
 

@@ -13,13 +13,16 @@ RowLayout {
     property var controller: null
     property bool boardReady: false
     property bool canSolve: false
+    // The spot's memory figure is being counted: the header shows no figure
+    // and no readiness until it comes.
+    property bool memoryCounting: false
     // What blocks the solve, said beside the way on.
     property string blockText: ""
 
     signal continueClicked()
 
     readonly property string _family: theme ? theme.fontFamilyResolved : "sans-serif"
-    readonly property bool memoryWarning: !!controller
+    readonly property bool memoryWarning: !!controller && !memoryCounting
                                           && PageLayout.memoryWarning(controller.solveRequiredMemoryBytes,
                                                                       controller.effectiveAvailableMemoryBytes)
     readonly property string requiredText: PageLayout.memoryText(controller ? controller.solveRequiredMemoryText : "",
@@ -34,7 +37,8 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         theme: header.theme
         title: qsTranslate("ProjectPage", "Project Setup")
-        badge: header.canSolve ? qsTranslate("ProjectPage", "Ready") : qsTranslate("ProjectPage", "Setup Required")
+        badge: !header.canSolve ? qsTranslate("ProjectPage", "Setup Required")
+             : header.memoryCounting ? "" : qsTranslate("ProjectPage", "Ready")
         badgeColor: header.canSolve ? (header.theme ? header.theme.success : "#3FB950")
                                     : (header.theme ? header.theme.warn : "#F0883E")
     }
@@ -64,7 +68,8 @@ RowLayout {
             objectName: "solveRamLine"
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: implicitWidth
-            text: qsTranslate("ProjectPage", "Solve RAM: %1").arg(header.requiredText)
+            text: header.memoryCounting ? qsTranslate("ProjectPage", "Solve RAM: counting…")
+                                        : qsTranslate("ProjectPage", "Solve RAM: %1").arg(header.requiredText)
             font.family: header._family
             font.pixelSize: 11
             horizontalAlignment: Text.AlignRight
@@ -104,7 +109,7 @@ RowLayout {
             anchors.fill: parent
             theme: header.theme
             text: qsTranslate("ProjectPage", "Continue to Solve →")
-            enabled: header.canSolve
+            enabled: header.canSolve && !header.memoryCounting
             // A click leaves the focus in the field being edited: the shell's
             // start gate commits it or names it.
             focusPolicy: Qt.TabFocus

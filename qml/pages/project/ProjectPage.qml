@@ -107,6 +107,7 @@ ProjectSettingsProfiles {
                     controller: root.appControllerObject
                     boardReady: root.validBoard(root.boardText)
                     canSolve: root.canSolve
+                    memoryCounting: root.memoryCounting
                     blockText: root.solveBlockText
                     onContinueClicked: root.goToSolve()
                 }

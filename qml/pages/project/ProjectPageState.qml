@@ -13,6 +13,8 @@ Item {
     property var theme
     property var type
     property bool canSolve: true
+    // The spot's memory figure is being counted (from the shell).
+    property bool memoryCounting: false
 
     // The project state (the shell's thread count is not edited here).
     property string boardText: ""

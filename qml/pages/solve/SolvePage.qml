@@ -90,7 +90,9 @@ Item {
     // ---- What the controller reports ------------------------------------
 
     readonly property bool _hasController: !!controller
-    readonly property bool _running: _hasController && !!controller.running
+    // A solve runs, or a start waits for its memory figure: the page shows
+    // the start under way either way.
+    readonly property bool _running: _hasController && (!!controller.running || !!controller.startPending)
     // The status text and progress as last sampled (see _noteReport): a
     // solve may report thousands of iterations a second, and the page is
     // redone at most once per `_reportSampleMs` while they arrive.
@@ -170,6 +172,8 @@ Item {
     property ListModel runHistoryModel: ListModel {}
     property int _nextRunId: 1
     property int _activeRunId: -1
+    // The active run's solve has begun (a start may wait, then be refused).
+    property bool _activeRunStarted: false
 
     // ---- Functions ------------------------------------------------------
 
@@ -252,6 +256,7 @@ Item {
         const id = _nextRunId
         _nextRunId = id + 1
         _activeRunId = id
+        _activeRunStarted = false
         Runs.appendRun(runHistoryModel, id, _timeStamp(), summary, figures)
     }
 
@@ -287,7 +292,7 @@ Item {
         else if (typeof controller.startSolve === "function")
             controller.startSolve()
         _starting = false
-        if (!(controller && controller.running) && _activeRunId === runId) {
+        if (!_running && _activeRunId === runId) {
             _setRunStatus(runId, Runs.FAILED)
             _activeRunId = -1
         }
@@ -366,6 +371,8 @@ Item {
         if (!_running)
             _stream.lastIter = 0
         _sample()
+        if (_hasController && controller.running)
+            _activeRunStarted = true
         if (_running || _starting)
             return
         if (!_hasController || _activeRunId < 0)
@@ -373,7 +380,7 @@ Item {
         const i = _findRunIndexById(_activeRunId)
         if (i >= 0) {
             const status = runHistoryModel.get(i).status
-            const next = Runs.endStatus(status, _statusText)
+            const next = Runs.endStatus(status, _statusText, _activeRunStarted)
             if (next !== status)
                 _setRunStatus(_activeRunId, next)
         }
@@ -408,6 +415,10 @@ Item {
         }
 
         function onRunningChanged() {
+            root._onRunningChanged()
+        }
+
+        function onStartPendingChanged() {
             root._onRunningChanged()
         }
     }

@@ -78,8 +78,9 @@ function _text(t) {
 // The status a run's row takes when the controller stops running, given the
 // row's status and the controller's final status text: a row already
 // settled keeps its status; an error reads "Failed", a cancel "Cancelled",
-// anything else "Completed".
-function endStatus(rowStatus, finalStatusText) {
+// anything else "Completed" — or "Failed" when the solve never began
+// (`started` false: the start was refused once its memory figure came).
+function endStatus(rowStatus, finalStatusText, started) {
     if (rowStatus !== RUNNING)
         return rowStatus
     const st = _text(finalStatusText)
@@ -87,7 +88,7 @@ function endStatus(rowStatus, finalStatusText) {
         return FAILED
     if (st.trim() === CANCELLED)
         return CANCELLED
-    return COMPLETED
+    return started === false ? FAILED : COMPLETED
 }
 
 // A status text that tells of a cancel under way (the page's own, or one
