@@ -153,6 +153,7 @@ private slots:
                                            ProjectFileWork{4, 64, 3}, ProjectFileWork{3, 7, 1}}) {
             ProjectFileContents contents;
             QCOMPARE(readProjectFile(bytes, contents, work), QString());
+            contents.stored.text = std::make_shared<StoredTextInMemory>(bytes);
             QVERIFY(contents.records && contents.records->size() > 100);
             QFile file(dir_.filePath("again.tessavalproj"));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
