@@ -85,7 +85,9 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
     }
     const QString& path = *localPath;
     const bool hasResults = resultIterations_ > 0 || treeNodeCount() > 0 || !rootActions_.isEmpty();
-    if (hasResults && treeNodeCount() > 0) {
+    // The root's results, which the live solve may not have given yet; an
+    // opened file's are written as the file keeps them.
+    if (hasResults && treeNodeCount() > 0 && !resultsFromFile_) {
         nodeHandStrategy(0);
         nodeHandCombos(0);
         nodeHandBuckets(0);

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <malloc.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -329,8 +330,15 @@ private slots:
             }
         }
         QVERIFY(solved.saveProject(url("studied.tessavalproj"), {}));
+        // The opened file's nodes stay in the file until a page asks.
         AppController opened(test::quietMachine());
+        const auto heap = [] {
+            const struct mallinfo2 in = ::mallinfo2();
+            return in.uordblks + in.hblkhd;
+        };
+        const std::size_t before = heap();
         QVERIFY(opened.loadProject(url("studied.tessavalproj"))["ok"].toBool());
+        QVERIFY(heap() < before + QFileInfo(dir_.filePath("studied.tessavalproj")).size() / 20);
         for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
             QVERIFY2(answers(opened, it.key()) == it.value(),
                      qPrintable(QString::number(it.key())));
