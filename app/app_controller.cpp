@@ -275,6 +275,14 @@ int AppController::treeNodeCount() const {
     return nodeRecords_ ? static_cast<int>(nodeRecords_->size()) : 0;
 }
 
+namespace {
+
+// What a page shows of a decision node: its strategy, statistics, combos and buckets.
+constexpr NodeCache kNodePageCaches[] = {NodeCache::HandStrategy, NodeCache::ActionStats,
+                                         NodeCache::HandCombos, NodeCache::HandBuckets};
+
+}  // namespace
+
 bool AppController::nodeResultsHeld(int nodeIndex) const {
     if (nodeIndex < 0 || nodeIndex >= treeNodeCount()) {
         return false;
@@ -286,8 +294,26 @@ bool AppController::nodeResultsHeld(int nodeIndex) const {
     if (!nodeRecords_->is_decision(static_cast<std::size_t>(nodeIndex))) {
         return true;
     }
-    return handStrategyByNode_.contains(nodeIndex) && actionStatsByNode_.contains(nodeIndex) &&
-           handCombosByNode_.contains(nodeIndex) && handBucketsByNode_.contains(nodeIndex);
+    // The four a page shows, made from the file's text unless held.
+    for (const NodeCache cache : kNodePageCaches) {
+        if (!nodeCacheHolds(cache, nodeIndex) && !restoreStoredEntry(cache, nodeIndex)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AppController::nodeResultsUnavailable(int nodeIndex) const {
+    if (!resultsFromFile_ || nodeIndex < 0 || nodeIndex >= treeNodeCount() ||
+        !nodeRecords_->is_decision(static_cast<std::size_t>(nodeIndex))) {
+        return false;
+    }
+    for (const NodeCache cache : kNodePageCaches) {
+        if (!nodeCacheHolds(cache, nodeIndex) && stored_.find(cache, nodeIndex) == nullptr) {
+            return false;  // not kept in the file
+        }
+    }
+    return !nodeResultsHeld(nodeIndex);
 }
 
 QVariantMap AppController::nodeMeta(int nodeIndex) const {

@@ -183,6 +183,9 @@ public:
     // opened file keeps every query of the node (a decision node's strategy,
     // statistics, combos and buckets). False outside the tree.
     Q_INVOKABLE bool nodeResultsHeld(int nodeIndex) const;
+    // The opened file keeps the node's results, but they can no longer be
+    // read from it: it was moved, changed or deleted since it was opened.
+    Q_INVOKABLE bool nodeResultsUnavailable(int nodeIndex) const;
     Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
     Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;
     Q_INVOKABLE QVariantList nodeActionStats(int nodeIndex) const;
@@ -406,9 +409,23 @@ private:
     bool worthComputingAhead(int nodeIndex) const;
 
     // Per-node query caches, within a budget: past it the least recently
-    // used nodes' entries go, to be made again when asked. An opened file's
-    // own entries, which cannot be, are neither counted nor dropped.
+    // used nodes' entries go, to be made again when asked (an opened file's
+    // own from their text in it).
     mutable NodeCacheBudget cacheBudget_{kNodeCacheBudgetBytes};
+    // The entries of the caches a file keeps that are kept as text outside
+    // memory: an opened file's own, read where they lie in it; or, during a
+    // study, those the budget let go, set aside in a file of the program's
+    // own (`aside_`) so that a save copies them.
+    mutable StoredEntries stored_;
+    mutable std::shared_ptr<StoredTextAside> aside_;
+    // Makes the node's entry of a cache a file keeps from its stored text
+    // and holds it in the cache; false when there is none, or it can no
+    // longer be read as it was stored.
+    bool restoreStoredEntry(NodeCache cache, int nodeIndex) const;
+    bool nodeCacheHolds(NodeCache cache, int nodeIndex) const;
+    // Keeps the text of an entry the budget lets go aside, unless it is
+    // kept as text already.
+    void setAside(NodeCache cache, int nodeIndex, const QVariant& value) const;
     // Counts an entry just stored for the node, in place of what it counted
     // before, and drops what is over budget.
     void cacheStored(int nodeIndex, const NodeCacheEntry& entry, std::uint64_t bytes) const;
@@ -419,7 +436,7 @@ private:
     void keepStatsAndCombos(int nodeIndex, std::shared_ptr<const NodeStatsAndCombos> results) const;
     // The nodes each of the caches a project file keeps has held since the
     // result arrived, also those the budget dropped since: a save writes
-    // them all. (An opened file's own entries are never dropped.)
+    // them all.
     mutable std::array<QSet<int>, kSavedNodeCaches> studied_;
     mutable QHash<int, QVariantMap> handStrategyByNode_;
     mutable QHash<QString, QVariantMap> reach169ByKey_;

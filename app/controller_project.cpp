@@ -85,7 +85,9 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
     }
     const QString& path = *localPath;
     const bool hasResults = resultIterations_ > 0 || treeNodeCount() > 0 || !rootActions_.isEmpty();
-    if (hasResults && treeNodeCount() > 0) {
+    // The root's results, which the live solve may not have given yet; an
+    // opened file's are written as the file keeps them.
+    if (hasResults && treeNodeCount() > 0 && !resultsFromFile_) {
         nodeHandStrategy(0);
         nodeHandCombos(0);
         nodeHandBuckets(0);
@@ -109,35 +111,50 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
         contents.evIp = resultEvIp_;
         contents.rootActions = rootActions_;
         contents.records = nodeRecords_;
+        contents.stored = stored_;
         contents.handStrategy = handStrategyByNode_;
         contents.actionStats = actionStatsByNode_;
         contents.handCombos = handCombosByNode_;
         contents.handBuckets = handBucketsByNode_;
         contents.seatOop = seatHandCombosOopByNode_;
         contents.seatIp = seatHandCombosIpByNode_;
-        // Those the caches' budget let go are made again as they are written.
-        for (std::size_t k = 0; k < studied_.size(); ++k) {
-            contents.studied[k] = studied_[k].values();
-            std::sort(contents.studied[k].begin(), contents.studied[k].end());
+        // Those the caches' budget let go and that are not kept as text are
+        // made again by the held solve as they are written. An opened file's
+        // are all kept as text.
+        if (!resultsFromFile_) {
+            for (std::size_t k = 0; k < studied_.size(); ++k) {
+                contents.studied[k] = studied_[k].values();
+                std::sort(contents.studied[k].begin(), contents.studied[k].end());
+            }
+            contents.makeEntry = [this, records = nodeRecords_](NodeCache cache, int node) {
+                return savedNodeEntry(session_, records.get(), cache, node);
+            };
         }
-        contents.makeEntry = [this, records = nodeRecords_](NodeCache cache, int node) {
-            return savedNodeEntry(session_, records.get(), cache, node);
-        };
     }
     // The locks the solution was solved with; later edits are not its own.
     contents.locks = nodeLocksToVariantList(solvedNodeLocks_);
     contents.lastUiCfg = lastSolveConfig_;
     QString reason;
-    if (!writeProjectFile(file, contents, fileWork(), reason)) {
+    std::array<QHash<int, StoredEntry>, kSavedNodeCaches> written;
+    if (!writeProjectFile(file, contents, fileWork(), reason, &written)) {
         lastSaveError_ = reason.isEmpty() ? fileErrorReason(path, file) : reason;
         file.cancelWriting();
         qWarning().noquote() << "saveProject: write failed:" << path << lastSaveError_;
         return false;
     }
+    const std::optional<FileIdentity> saved = FileIdentity::of(file.handle());
     if (!file.commit()) {
         lastSaveError_ = fileErrorReason(path, file);
         qWarning().noquote() << "saveProject: commit failed:" << path << lastSaveError_;
         return false;
+    }
+    // Saved over the opened file: its entries are read where they now lie
+    // in the file written, never where they lay in the one it replaced.
+    if (const auto* opened = dynamic_cast<const StoredTextInFile*>(stored_.text.get());
+        opened != nullptr && saved && FileIdentity::of(opened->path()) == saved) {
+        const QString openedPath = opened->path();
+        stored_.entries = written;
+        stored_.text = std::make_shared<StoredTextInFile>(openedPath, *saved);
     }
     lastSaveLeftOutLockEdits_ = hasUnsolvedLockEdits();
     qInfo().noquote() << "Saved project:" << path;
@@ -169,10 +186,13 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     }
     ProjectFileContents loaded;
     QString problem;
+    // The file as it was read: the node caches' entries are read from it
+    // again while it stays so.
+    const std::optional<FileIdentity> identity = FileIdentity::of(file.handle());
     {
         const FileBytes bytes(file);
         problem = readProjectFile(bytes.bytes(), loaded, fileWork());
-        if (bytes.shrank()) {
+        if (bytes.shrank() || !identity || FileIdentity::of(file.handle()) != identity) {
             problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                           .arg(QStringLiteral("The file changed while it was read"));
         }
@@ -202,20 +222,17 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
         rootActions_ = loaded.rootActions;
         nodeRecords_ = loaded.records;
     }
-    handStrategyByNode_ = loaded.handStrategy;
-    actionStatsByNode_ = loaded.actionStats;
-    handCombosByNode_ = loaded.handCombos;
-    handBucketsByNode_ = loaded.handBuckets;
-    seatHandCombosOopByNode_ = loaded.seatOop;
-    seatHandCombosIpByNode_ = loaded.seatIp;
+    // The node caches' entries are made from the file when a page asks.
+    stored_ = std::move(loaded.stored);
+    stored_.text = std::make_shared<StoredTextInFile>(info.absoluteFilePath(), *identity);
     nodeLocksFromVariantList(loaded.locks);
     solvedNodeLocks_ = nodeLocks_;
     lastSolveConfig_ = loaded.lastUiCfg;
     forgetFileResults();
     resultsFromFile_ = treeNodeCount() > 0;
     if (resultsFromFile_) {
-        fileRootCombos_ = handCombosByNode_.value(0);
-        fileRootStats_ = actionStatsByNode_.value(0);
+        fileRootCombos_ = stored_.value(NodeCache::HandCombos, 0).toList();
+        fileRootStats_ = stored_.value(NodeCache::ActionStats, 0).toList();
     }
     setRunning(false);
     if (pendingStart_) {
@@ -226,8 +243,10 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     setStatus(TranslatableText(
         "AppController",
         QT_TRANSLATE_NOOP("AppController", "Loaded project (%1 strategy nodes, %2 combo nodes)"),
-        {TranslatableText::plain(QString::number(handStrategyByNode_.size())),
-         TranslatableText::plain(QString::number(handCombosByNode_.size()))}));
+        {TranslatableText::plain(QString::number(
+             stored_.entries[static_cast<std::size_t>(NodeCache::HandStrategy)].size())),
+         TranslatableText::plain(QString::number(
+             stored_.entries[static_cast<std::size_t>(NodeCache::HandCombos)].size()))}));
     emit resultsChanged();
     result["ok"] = true;
     qInfo().noquote() << "Loaded project:" << path << "hasResults=" << loaded.hasResults;

@@ -3,6 +3,8 @@
 #include "app/node_query_rows.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <cmath>
 
 namespace quendal_app {
@@ -52,24 +54,32 @@ void AppController::cacheStored(int nodeIndex, const NodeCacheEntry& entry,
 }
 
 void AppController::dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entry) const {
+    // The value let go of a cache a file keeps, which a save still writes.
+    QVariant saved;
+    const auto take = [&](auto& cache) {
+        if (const auto it = cache.find(nodeIndex); it != cache.end()) {
+            saved = QVariant(*it);
+            cache.erase(it);
+        }
+    };
     switch (entry.cache) {
         case NodeCache::HandStrategy:
-            handStrategyByNode_.remove(nodeIndex);
+            take(handStrategyByNode_);
             break;
         case NodeCache::ActionStats:
-            actionStatsByNode_.remove(nodeIndex);
+            take(actionStatsByNode_);
             break;
         case NodeCache::HandCombos:
-            handCombosByNode_.remove(nodeIndex);
+            take(handCombosByNode_);
             break;
         case NodeCache::HandBuckets:
-            handBucketsByNode_.remove(nodeIndex);
+            take(handBucketsByNode_);
             break;
         case NodeCache::SeatCombosOop:
-            seatHandCombosOopByNode_.remove(nodeIndex);
+            take(seatHandCombosOopByNode_);
             break;
         case NodeCache::SeatCombosIp:
-            seatHandCombosIpByNode_.remove(nodeIndex);
+            take(seatHandCombosIpByNode_);
             break;
         case NodeCache::StrategyByBucket:
             reach169ByKey_.remove(reachKey(nodeIndex, entry.bucket));
@@ -81,6 +91,87 @@ void AppController::dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entr
             statsAndCombosByNode_.remove(nodeIndex);
             break;
     }
+    if (saved.isValid()) {
+        setAside(entry.cache, nodeIndex, saved);
+    }
+}
+
+void AppController::setAside(NodeCache cache, int nodeIndex, const QVariant& value) const {
+    if (stored_.find(cache, nodeIndex) != nullptr) {
+        return;  // made from its text, or set aside before
+    }
+    if (!aside_) {
+        if (stored_.text) {
+            return;  // an opened file's entries are read from it
+        }
+        // Somewhere on disk, not in a file system held in memory.
+        for (const QString& folder :
+             {QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QDir::tempPath()}) {
+            if (!folder.isEmpty() && (aside_ = StoredTextAside::create(folder))) {
+                break;
+            }
+        }
+        if (!aside_) {
+            return;  // a save makes the entry again
+        }
+        stored_.text = aside_;
+    }
+    if (stored_.text != aside_) {
+        return;
+    }
+    if (const std::optional<StoredEntry> kept = aside_->add(nodeCacheDataText(value))) {
+        stored_.entries[static_cast<std::size_t>(cache)].insert(nodeIndex, *kept);
+    }
+}
+
+bool AppController::nodeCacheHolds(NodeCache cache, int nodeIndex) const {
+    switch (cache) {
+        case NodeCache::HandStrategy:
+            return handStrategyByNode_.contains(nodeIndex);
+        case NodeCache::ActionStats:
+            return actionStatsByNode_.contains(nodeIndex);
+        case NodeCache::HandCombos:
+            return handCombosByNode_.contains(nodeIndex);
+        case NodeCache::HandBuckets:
+            return handBucketsByNode_.contains(nodeIndex);
+        case NodeCache::SeatCombosOop:
+            return seatHandCombosOopByNode_.contains(nodeIndex);
+        case NodeCache::SeatCombosIp:
+            return seatHandCombosIpByNode_.contains(nodeIndex);
+        default:
+            return false;
+    }
+}
+
+bool AppController::restoreStoredEntry(NodeCache cache, int nodeIndex) const {
+    const QVariant value = stored_.value(cache, nodeIndex);
+    if (!value.isValid()) {
+        return false;
+    }
+    switch (cache) {
+        case NodeCache::HandStrategy:
+            handStrategyByNode_.insert(nodeIndex, value.toMap());
+            break;
+        case NodeCache::ActionStats:
+            actionStatsByNode_.insert(nodeIndex, value.toList());
+            break;
+        case NodeCache::HandCombos:
+            handCombosByNode_.insert(nodeIndex, value.toList());
+            break;
+        case NodeCache::HandBuckets:
+            handBucketsByNode_.insert(nodeIndex, value.toList());
+            break;
+        case NodeCache::SeatCombosOop:
+            seatHandCombosOopByNode_.insert(nodeIndex, value.toList());
+            break;
+        case NodeCache::SeatCombosIp:
+            seatHandCombosIpByNode_.insert(nodeIndex, value.toList());
+            break;
+        default:
+            return false;
+    }
+    cacheStored(nodeIndex, {cache, {}}, approximateBytes(value));
+    return true;
 }
 
 QString AppController::reachKey(int nodeIndex, const QString& bucket) {
@@ -174,6 +265,9 @@ QVariantList AppController::nodeActionStats(int nodeIndex) const {
         cacheUsed(nodeIndex);
         return *it;
     }
+    if (restoreStoredEntry(NodeCache::ActionStats, nodeIndex)) {
+        return actionStatsByNode_.value(nodeIndex);
+    }
     const std::shared_ptr<const NodeStatsAndCombos> shared = nodeStatsAndCombos(nodeIndex);
     if (!shared || !shared->stats.ok) {
         return {};
@@ -194,6 +288,9 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
         cacheUsed(nodeIndex);
         return *it;
     }
+    if (restoreStoredEntry(NodeCache::HandStrategy, nodeIndex)) {
+        return handStrategyByNode_.value(nodeIndex);
+    }
     const HandStrategyResult r = session_.node_hand_strategy(static_cast<std::uint64_t>(nodeIndex));
     if (!r.ok) {
         return {};
@@ -212,6 +309,9 @@ QVariantList AppController::nodeHandCombos(int nodeIndex) const {
     if (const auto it = handCombosByNode_.constFind(nodeIndex); it != handCombosByNode_.cend()) {
         cacheUsed(nodeIndex);
         return *it;
+    }
+    if (restoreStoredEntry(NodeCache::HandCombos, nodeIndex)) {
+        return handCombosByNode_.value(nodeIndex);
     }
     const std::shared_ptr<const NodeStatsAndCombos> shared = nodeStatsAndCombos(nodeIndex);
     if (!shared || !shared->combos.ok) {
@@ -232,6 +332,8 @@ QVariantList AppController::nodeHandBuckets(int nodeIndex) const {
     if (const auto it = handBucketsByNode_.constFind(nodeIndex); it != handBucketsByNode_.cend()) {
         rows = *it;
         cacheUsed(nodeIndex);
+    } else if (restoreStoredEntry(NodeCache::HandBuckets, nodeIndex)) {
+        rows = handBucketsByNode_.value(nodeIndex);
     } else {
         const HandBucketsResult r =
             session_.node_hand_buckets(static_cast<std::uint64_t>(nodeIndex));
@@ -273,15 +375,20 @@ QVariantList AppController::nodeSeatHandCombos(int nodeIndex, const QString& pla
     }
     const bool ip = isIp(player);
     auto& cache = ip ? seatHandCombosIpByNode_ : seatHandCombosOopByNode_;
+    const NodeCache which = ip ? NodeCache::SeatCombosIp : NodeCache::SeatCombosOop;
     const HandCombosResult r =
         session_.node_seat_hand_combos(static_cast<std::uint64_t>(nodeIndex), ip);
     if (!r.ok) {
+        if (cache.contains(nodeIndex)) {
+            cacheUsed(nodeIndex);
+        } else {
+            restoreStoredEntry(which, nodeIndex);
+        }
         return cache.value(nodeIndex);
     }
     const QVariantList rows = seatHandComboRows(r);
     cache.insert(nodeIndex, rows);
-    cacheStored(nodeIndex, {ip ? NodeCache::SeatCombosIp : NodeCache::SeatCombosOop, {}},
-                approximateBytes(rows));
+    cacheStored(nodeIndex, {which, {}}, approximateBytes(rows));
     return rows;
 }
 
@@ -300,6 +407,9 @@ QVariantList AppController::nodePocketActionEvs(int nodeIndex, const QString& pl
         return evs;
     }
     const QString a = c1.trimmed().toLower(), b = c2.trimmed().toLower();
+    if (!handCombosByNode_.contains(nodeIndex)) {
+        restoreStoredEntry(NodeCache::HandCombos, nodeIndex);
+    }
     for (const QVariant& row : handCombosByNode_.value(nodeIndex)) {
         const QVariantMap m = row.toMap();
         const QString r1 = m.value("c1").toString().trimmed().toLower();

@@ -123,6 +123,8 @@ void AppController::clearNodeCaches() {
     distributionsByNode_.clear();
     pendingDistributions_.clear();
     cacheBudget_.clear();
+    stored_.clear();
+    aside_.reset();  // the file set aside goes with it
     for (QSet<int>& nodes : studied_) {
         nodes.clear();
     }

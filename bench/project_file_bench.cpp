@@ -4,7 +4,7 @@
 //
 //   project_file_bench [REPEATS] [THREADS] [SPOT] [PROJECT_PATH]
 //
-// SPOT is `small`, `large`, `all` (the default: both) or `studied`:
+// SPOT is `small`, `large`, `all` (the default: both), `studied` or `long`:
 // - small: Ks 7h 2d, pot 100, stack 100, OOP "QQ+, AKs, KQs, 77, 22", IP
 //   "JJ-TT, AQs, K9s, 76s", a 33% bet and a 100% raise for both seats on
 //   every street, 50 iterations (282,206 nodes, about 78 MB);
@@ -17,6 +17,19 @@
 //   for its first 1,000 decision nodes, far past what the node caches keep,
 //   before the saves. Its line gives each save's peak memory above the
 //   resident size before it, and the studied nodes the reopened file holds.
+// - long: a long study of a wide turn, Ks Qd 7h 4c, pot 10, stack 60, both
+//   ranges "22+, A2s+, K2s+, Q2s+, J2s+, T2s+, 92s+, 82s+, 72s+, 62s+,
+//   52s+, 42s+, 32s, A2o+, K2o+, Q2o+, J2o+, T2o+, 92o+, 82o+", bets of
+//   33% and 75% and all-in raises, 3 iterations; the six queries a project
+//   keeps (combos, statistics, strategy, buckets, both seats' combos) are
+//   asked for its first 1,200 decision nodes, then it is saved REPEATS
+//   times and opened REPEATS times, each into a fresh controller. Its line
+//   gives the study's time, each save's time and peak memory above the
+//   resident size before it, each open's time and the heap (malloc's bytes
+//   in use) and resident size the opened program grew by, the heap after
+//   every studied node was shown in it, how many of the studied nodes the
+//   file shows with the answers of the study, and the time to save the
+//   opened project again (and whether that gives the same bytes).
 // Each spot is solved once; the root's queries are asked first, as the
 // results page does before a save. Each open goes into a fresh controller.
 // Then the file is opened once more into the controller that holds the
@@ -33,6 +46,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -40,6 +55,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -271,6 +287,147 @@ bool runStudied(QCoreApplication& app, int repeats, int threads, const QString& 
     return saved && opened && held == int(studied.size());
 }
 
+QVariantMap longStudyMap(int threads) {
+    const char* range =
+        "22+,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,A2o+,K2o+,Q2o+,J2o+,T2o+,"
+        "92o+,82o+";
+    QVariantMap cfg{
+        {"board", "KsQd7h4c"},       {"starting_pot", 10.0}, {"effective_stack", 60.0},
+        {"starting_street", "turn"}, {"max_iterations", 3},  {"target_exploitability", 0.0},
+        {"thread_count", threads},   {"oop_range", range},   {"ip_range", range}};
+    fillSizing(cfg, "33, 75", "a");
+    return cfg;
+}
+
+// The bytes malloc hands out now, in every arena and in mappings of their own.
+double heapMb() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
+double residentMb() {
+    return static_cast<double>(quendal_app::resident_memory_bytes().value_or(0)) / 1e6;
+}
+
+// What a page shows of a node: the six queries a project keeps.
+QByteArray nodeAnswers(const quendal_app::AppController& c, int n) {
+    QJsonArray all;
+    for (const QVariant& v :
+         {QVariant(c.nodeHandCombos(n)), QVariant(c.nodeActionStats(n)),
+          QVariant(c.nodeHandStrategy(n)), QVariant(c.nodeHandBuckets(n)),
+          QVariant(c.nodeSeatHandCombos(n, "OOP")), QVariant(c.nodeSeatHandCombos(n, "IP"))}) {
+        all.append(QJsonValue::fromVariant(v));
+    }
+    return QCryptographicHash::hash(QJsonDocument(all).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha1);
+}
+
+void printList(const char* key, const std::vector<double>& values) {
+    std::printf(",\"%s\":[", key);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::printf("%s%.1f", i > 0 ? "," : "", values[i]);
+    }
+    std::printf("]");
+}
+
+// The long study: solved, 1,200 decision nodes asked with the six queries,
+// saved and opened REPEATS times each.
+bool runLong(QCoreApplication& app, int repeats, int threads, const QString& path) {
+    constexpr int kStudied = 1200;
+    const QUrl url = QUrl::fromLocalFile(path);
+    std::vector<int> studied;
+    std::vector<QByteArray> answers;
+    Times save;
+    std::vector<double> savePeakMb;
+    bool saved = true;
+    qint64 studyMs = 0;
+    int nodes = 0;
+    {
+        quendal_app::AppController controller;
+        solve(app, controller, longStudyMap(threads));
+        nodes = controller.treeNodeCount();
+        for (int n = 0; n < nodes && int(studied.size()) < kStudied; ++n) {
+            if (controller.nodeMeta(n).value("nodeType").toString() == "decision") {
+                studied.push_back(n);
+            }
+        }
+        QElapsedTimer studying;
+        studying.start();
+        for (const int n : studied) {
+            answers.push_back(nodeAnswers(controller, n));
+        }
+        studyMs = studying.elapsed();
+        for (int i = 0; i < repeats; ++i) {
+            quendal_app::release_free_heap();
+            { std::ofstream("/proc/self/clear_refs") << "5"; }
+            const std::uint64_t before = quendal_app::resident_memory_bytes().value_or(0);
+            QElapsedTimer t;
+            t.start();
+            saved = controller.saveProject(url, {{"boardText", "KsQd7h4c"}}) && saved;
+            save.ms.push_back(t.elapsed());
+            savePeakMb.push_back((quendal::bench::peak_memory_kib() * 1024.0 - before) / 1e6);
+        }
+    }
+    Times open;
+    std::vector<double> heapGrowth, residentGrowth, browsedHeap;
+    bool opened = true;
+    int same = -1;
+    qint64 resaveMs = 0;
+    bool identical = false;
+    for (int i = 0; i < repeats; ++i) {
+        quendal_app::release_free_heap();
+        const double heapBefore = heapMb();
+        const double residentBefore = residentMb();
+        {
+            quendal_app::AppController reader;
+            QElapsedTimer t;
+            t.start();
+            opened = reader.loadProject(url).value("ok").toBool() && opened;
+            open.ms.push_back(t.elapsed());
+            heapGrowth.push_back(heapMb() - heapBefore);
+            quendal_app::release_free_heap();
+            residentGrowth.push_back(residentMb() - residentBefore);
+            if (i + 1 < repeats) {
+                continue;
+            }
+            // The last one shows every studied node, and is saved again.
+            same = 0;
+            for (std::size_t k = 0; k < studied.size(); ++k) {
+                same += reader.nodeResultsHeld(studied[k]) &&
+                                nodeAnswers(reader, studied[k]) == answers[k]
+                            ? 1
+                            : 0;
+            }
+            browsedHeap.push_back(heapMb() - heapBefore);
+            const QString again = path + ".again";
+            QElapsedTimer r;
+            r.start();
+            const bool resaved =
+                reader.saveProject(QUrl::fromLocalFile(again), {{"boardText", "KsQd7h4c"}});
+            resaveMs = r.elapsed();
+            identical = resaved && QFileInfo(again).size() == QFileInfo(path).size() &&
+                        fileHash(again) == fileHash(path);
+            QFile::remove(again);
+        }
+    }
+    std::printf(
+        "{\"spot\":\"long\",\"nodes\":%d,\"studied\":%d,\"study_ms\":%lld,"
+        "\"project_bytes\":%lld,\"saved\":%s,",
+        nodes, int(studied.size()), static_cast<long long>(studyMs),
+        static_cast<long long>(QFileInfo(path).size()), saved ? "true" : "false");
+    save.print("save_ms");
+    printList("save_peak_mb", savePeakMb);
+    std::printf(",\"opened\":%s,", opened ? "true" : "false");
+    open.print("open_ms");
+    printList("open_heap_growth_mb", heapGrowth);
+    printList("open_resident_growth_mb", residentGrowth);
+    printList("browsed_heap_growth_mb", browsedHeap);
+    std::printf(",\"studied_shown_same\":%d,\"resave_ms\":%lld,\"resaved_identical\":%s}\n", same,
+                static_cast<long long>(resaveMs), identical ? "true" : "false");
+    std::fflush(stdout);
+    return saved && opened && same == int(studied.size()) && identical;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,11 +436,12 @@ int main(int argc, char** argv) {
     const int repeats = std::max(1, argc > 1 ? std::atoi(argv[1]) : 5);
     const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
     const std::string which = argc > 3 ? argv[3] : "all";
-    if (which == "studied") {
+    if (which == "studied" || which == "long") {
         QTemporaryDir dir;
-        const QString path =
-            argc > 4 ? QString::fromLocal8Bit(argv[4]) : dir.filePath("studied.tessavalproj");
-        return runStudied(app, repeats, threads, path) ? 0 : 1;
+        const QString path = argc > 4
+                                 ? QString::fromLocal8Bit(argv[4])
+                                 : dir.filePath(QString::fromStdString(which) + ".tessavalproj");
+        return (which == "long" ? runLong : runStudied)(app, repeats, threads, path) ? 0 : 1;
     }
     std::vector<const Spot*> spots;
     for (const Spot& spot : kSpots) {
@@ -293,7 +451,7 @@ int main(int argc, char** argv) {
     }
     if (spots.empty() || (argc > 4 && spots.size() > 1)) {
         std::fprintf(stderr,
-                     "usage: project_file_bench [REPEATS] [THREADS] [small|large|all|studied] "
+                     "usage: project_file_bench [REPEATS] [THREADS] [small|large|all|studied|long] "
                      "[PROJECT_PATH, with one spot]\n");
         return 2;
     }

@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Breche ab...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>Die geöffnete Projektdatei wurde verschoben, geändert oder gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Gesamt: %3
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Node-Locking</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Die Projektdatei wurde nach dem Öffnen verschoben, geändert oder gelöscht, und die Ergebnisse dieses Knotens können nicht mehr aus ihr gelesen werden. Öffnen Sie die Datei erneut oder lösen Sie den Spot neu.</translation>
     </message>
 </context>
 <context>

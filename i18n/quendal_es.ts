@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>El archivo del proyecto abierto se movió, se modificó o se eliminó</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Tiempo medio: %4</translation>
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Modo node-lock</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>El archivo del proyecto se movió, se modificó o se eliminó después de abrirlo, y los resultados de este nodo ya no se pueden leer de él. Vuelve a abrir el archivo o vuelve a resolver el spot.</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>Le fichier du projet ouvert a été déplacé, modifié ou supprimé</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Durée moy. : %4</translation>
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Mode node-lock</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Le fichier du projet a été déplacé, modifié ou supprimé après son ouverture, et les résultats de ce nœud ne peuvent plus y être lus. Rouvrez le fichier ou recalculez le spot.</translation>
     </message>
 </context>
 <context>

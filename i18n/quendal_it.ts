@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>Il file del progetto aperto è stato spostato, modificato o eliminato</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Durata media: %4</translation>
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Modalità node-lock</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Il file del progetto è stato spostato, modificato o eliminato dopo l’apertura, e i risultati di questo nodo non si possono più leggere da esso. Riapri il file o ricalcola lo spot.</translation>
     </message>
 </context>
 <context>

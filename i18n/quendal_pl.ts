@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>Otwarty plik projektu został przeniesiony, zmieniony lub usunięty</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Dziennie: %2
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Tryb blokady</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Plik projektu został przeniesiony, zmieniony lub usunięty po otwarciu i nie można już z niego odczytać wyników tego węzła. Otwórz plik ponownie albo przelicz spot.</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,11 @@
         <source>Cancelling...</source>
         <translation>Отмена...</translation>
     </message>
+    <message>
+        <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
+        <source>The opened project file was moved, changed or deleted</source>
+        <translation>Открытый файл проекта был перемещён, изменён или удалён</translation>
+    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -2291,6 +2296,11 @@ Avg runtime: %4</source>
         <location line="+18"/>
         <source>Node-lock mode</source>
         <translation>Фиксация</translation>
+    </message>
+    <message>
+        <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
+        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Файл проекта был перемещён, изменён или удалён после открытия, и результаты этого узла больше нельзя из него прочитать. Откройте файл снова или пересчитайте спот.</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,15 @@ private:
         }
         const std::size_t count =
             static_cast<std::size_t>((size_ - first + parallel.piece - 1) / parallel.piece);
+        // How far the first element is indented: an element that spans
+        // lines (a node cache's entry) begins the first line as far indented
+        // that does not close something.
+        qsizetype margin = -1;
+        for (qsizetype at = first - 1; at >= 0 && (t_[at] == ' ' || t_[at] == '\t'); --at) {
+            if (at == 0 || t_[at - 1] == '\n') {
+                margin = first - at;
+            }
+        }
         const auto startOf = [&](std::size_t k) {
             if (k == 0) {
                 return first;
@@ -220,15 +229,31 @@ private:
                 return size_;
             }
             const qsizetype from = first + static_cast<qsizetype>(k) * parallel.piece - 1;
-            const void* line = std::memchr(t_ + from, '\n', static_cast<std::size_t>(size_ - from));
-            if (line == nullptr) {
-                return size_;
+            qsizetype found = -1;  // the first line's start, should no line be as far indented
+            for (qsizetype search = from; search < size_;) {
+                const void* line =
+                    std::memchr(t_ + search, '\n', static_cast<std::size_t>(size_ - search));
+                if (line == nullptr) {
+                    break;
+                }
+                const qsizetype begin = static_cast<const char*>(line) - t_ + 1;
+                qsizetype at = begin;
+                while (at < size_ && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\r')) {
+                    ++at;
+                }
+                if (found < 0) {
+                    found = at;
+                }
+                if (margin < 0 ||
+                    (at - begin == margin && at < size_ && t_[at] != '}' && t_[at] != ']')) {
+                    return at;
+                }
+                if (at - from >= parallel.piece) {
+                    break;  // an element longer than a piece: the check joins what it can
+                }
+                search = at;
             }
-            qsizetype at = static_cast<const char*>(line) - t_ + 1;
-            while (at < size_ && (t_[at] == ' ' || t_[at] == '\t' || t_[at] == '\r')) {
-                ++at;
-            }
-            return at;
+            return found < 0 ? size_ : found;
         };
         struct Piece {
             qsizetype begin = 0, stop = 0, end = 0;

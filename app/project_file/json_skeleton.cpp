@@ -46,7 +46,7 @@ qsizetype JsonSkeleton::known_end(qsizetype begin) const {
     return it->second;
 }
 
-std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos) const {
+std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos, bool known) const {
     skip_space(pos);
     if (pos >= text_.size()) {
         return std::nullopt;
@@ -58,9 +58,9 @@ std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos) const {
             return std::nullopt;
         }
     } else if (open == '{' || open == '[') {
-        if (const qsizetype known = known_end(pos); known > pos) {
-            span.end = known;  // a container of the outer levels
-            pos = known;
+        if (const qsizetype end = known ? known_end(pos) : pos; end > pos) {
+            span.end = end;  // a container of the outer levels
+            pos = end;
             return span;
         }
         const char* const t = text_.constData();
@@ -161,6 +161,52 @@ std::optional<std::vector<std::pair<QString, JsonSpan>>> JsonSkeleton::members(
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool JsonSkeleton::member_spans_at(qsizetype& pos,
+                                   std::vector<std::pair<std::string_view, JsonSpan>>& out) const {
+    out.clear();
+    const char* const t = text_.constData();
+    const qsizetype size = text_.size();
+    skip_space(pos);
+    if (pos >= size || t[pos] != '{') {
+        return false;
+    }
+    ++pos;
+    skip_space(pos);
+    if (pos < size && t[pos] == '}') {
+        ++pos;
+        return true;
+    }
+    while (pos < size && t[pos] == '"') {
+        const qsizetype key = pos + 1;
+        if (!scan_string(pos)) {
+            return false;
+        }
+        const std::string_view name(t + key, static_cast<std::size_t>(pos - 1 - key));
+        skip_space(pos);
+        if (pos >= size || t[pos] != ':') {
+            return false;
+        }
+        ++pos;
+        const std::optional<JsonSpan> value = scan_value(pos, false);
+        if (!value) {
+            return false;
+        }
+        out.emplace_back(name, *value);
+        skip_space(pos);
+        if (pos < size && t[pos] == ',') {
+            ++pos;
+            skip_space(pos);
+            continue;
+        }
+        if (pos < size && t[pos] == '}') {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 std::optional<std::vector<JsonSpan>> JsonSkeleton::elements(const JsonSpan& array) const {

@@ -41,17 +41,20 @@ public:
     explicit JsonSkeleton(const QByteArray& text, JsonParallel parallel = {})
         : text_(text), parallel_(parallel) {}
 
+    const QByteArray& text() const { return text_; }
+
     // The document's top-level object or array; nothing when the text is not
     // a JSON document. The whole text is checked, building nothing but a
     // list of where the outer containers end and an index of the arrays of
     // the third level, by the rules of QJsonDocument::fromJson (a leading
     // byte-order mark, lenient escapes, at most 1024 levels), so a member
     // the caller never parses cannot hide a syntax error. A large array of
-    // the third level whose elements each begin a line (a project's node
-    // arrays) is checked in pieces on several threads; the pieces are
-    // joined only where each ends exactly where the next begins, else the
-    // check goes on alone from there. The other functions expect a text
-    // that passed this check.
+    // the third level whose elements each begin a line, as far indented as
+    // the first (a project's node arrays, its node caches' entries), is
+    // checked in pieces on several threads; the pieces are joined only
+    // where each ends exactly where the next begins, else the check goes on
+    // alone from there. The other functions expect a text that passed this
+    // check.
     std::optional<JsonSpan> root() const;
     // The members of an object, in text order; nothing when malformed.
     std::optional<std::vector<std::pair<QString, JsonSpan>>> members(const JsonSpan& object) const;
@@ -61,6 +64,12 @@ public:
     std::optional<QJsonValue> value(const JsonSpan& span) const;
     // The value that begins at `pos`.
     std::optional<JsonSpan> value_at(qsizetype pos) const { return scan_value(pos); }
+    // The members of the object that begins at `pos` (moved past it) into
+    // `out`, in text order: each key as written between its quotes, and its
+    // value. False when no object begins there. Unlike the other functions,
+    // it may be called on several threads at once.
+    bool member_spans_at(qsizetype& pos,
+                         std::vector<std::pair<std::string_view, JsonSpan>>& out) const;
 
     // An array of the third level as the check counted it: its number of
     // elements, and where every so many of them begin (element number and
@@ -132,7 +141,9 @@ private:
     // Checks the document from `pos` (its first value) and keeps the ends of
     // its outer containers; `pos` ends past the value. True when it is whole.
     bool check_document(qsizetype& pos) const;
-    std::optional<JsonSpan> scan_value(qsizetype& pos) const;
+    // The value at `pos`; `known` looks up the ends of outer containers
+    // the check kept.
+    std::optional<JsonSpan> scan_value(qsizetype& pos, bool known = true) const;
     bool scan_string(qsizetype& pos) const;
     bool flat_string(qsizetype& pos, qsizetype end, std::string_view& out) const;
     bool flat_scalar(qsizetype& pos, qsizetype end, JsonScalar& out) const;

@@ -6,6 +6,7 @@
 
 #include "app/node_cache.h"
 #include "app/node_records.h"
+#include "app/project_file/stored_entries.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -27,13 +28,17 @@ struct ProjectFileContents {
     int iterations = 0;
     QVariantList rootActions;
     std::shared_ptr<const NodeRecords> records;
+    // The node caches' entries kept as text (a file's own, read where they
+    // lie; written again as they are, before any other entry of the node).
+    StoredEntries stored;
+    // Entries held in memory.
     QHash<int, QVariantMap> handStrategy;
     QHash<int, QVariantList> actionStats, handCombos, handBuckets, seatOop, seatIp;
-    // Nodes the file keeps besides those the caches above hold, by cache:
-    // the entries of those the caches do not hold are made again as the
-    // file is written (`makeEntry`, called on the writer's threads, an
-    // invalid value or an exception when it cannot, which fails the write),
-    // a few at a time, after the cache's own.
+    // Nodes the file keeps besides those above, by cache: their entries
+    // (and those of stored ones that can no longer be read) are made again
+    // as the file is written (`makeEntry`, called on the writer's threads,
+    // an invalid value or an exception when it cannot, which fails the
+    // write), a few at a time, after the others.
     std::array<QList<int>, kSavedNodeCaches> studied;
     std::function<QVariant(NodeCache cache, int node)> makeEntry;
     QVariantList locks;  // one map per lock row
@@ -53,16 +58,23 @@ struct ProjectFileWork {
 };
 
 // Writes the file's text into `out`; false once a write failed, or a node's
-// entry could not be made again (memory ran out): the system's reason in
-// `reason`, or, when that is empty, in the device's error. What was written
-// is then not a file to keep.
+// entry could not be made again (memory ran out, or a stored one's file
+// changed): the reason in `reason`, or, when that is empty, in the device's
+// error. What was written is then not a file to keep. `written`, when
+// given, learns where in the file each node cache entry's data lies.
 bool writeProjectFile(QIODevice& out, const ProjectFileContents& contents,
-                      const ProjectFileWork& work, QString& reason);
+                      const ProjectFileWork& work, QString& reason,
+                      std::array<QHash<int, StoredEntry>, kSavedNodeCaches>* written = nullptr);
 
 // Reads and checks a file's bytes into `contents`: empty on success, else
 // the message for the user ("Invalid project file: …" and the like), and
-// then `contents` is not to be used.
+// then `contents` is not to be used. The node caches' entries are not made:
+// `contents.stored` learns where each one's data lies in `bytes`, and where
+// to read it from is the caller's to tell.
 QString readProjectFile(const QByteArray& bytes, ProjectFileContents& contents,
                         const ProjectFileWork& work = {});
+
+// The text of a node cache entry's data as a project file holds it.
+QByteArray nodeCacheDataText(const QVariant& data);
 
 }  // namespace quendal_app

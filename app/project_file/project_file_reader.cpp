@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <atomic>
@@ -147,19 +148,24 @@ private:
         return v.toDouble();
     }
 
+    // A whole number within [low, high].
+    static bool isWhole(const QJsonValue& v, std::int64_t low, std::int64_t high) {
+        const double x = v.toDouble(std::nan(""));
+        return v.isDouble() && std::isfinite(x) && x == std::floor(x) &&
+               x >= static_cast<double>(low) && x <= static_cast<double>(high);
+    }
+
     // A whole number within [low, high]; `absent` when missing.
     std::int64_t whole(const QJsonValue& v, const char* what, std::int64_t absent, std::int64_t low,
                        std::int64_t high) {
         if (v.isUndefined()) {
             return absent;
         }
-        const double x = v.toDouble(std::nan(""));
-        if (!v.isDouble() || !std::isfinite(x) || x != std::floor(x) ||
-            x < static_cast<double>(low) || x > static_cast<double>(high)) {
+        if (!isWhole(v, low, high)) {
             fail(QStringLiteral("%1 is not a usable whole number").arg(what));
             return absent;
         }
-        return static_cast<std::int64_t>(x);
+        return static_cast<std::int64_t>(v.toDouble());
     }
 
     std::vector<JsonSpan> arrayElements(const JsonSpan& span, const QString& what) {
@@ -615,59 +621,138 @@ private:
         return static_cast<int>(n);
     }
 
+    // A key as written between its quotes, its escapes read.
+    static QString keyText(std::string_view written) {
+        const QByteArray bytes(written.data(), static_cast<qsizetype>(written.size()));
+        if (!bytes.contains('\\')) {
+            return QString::fromUtf8(bytes);
+        }
+        return QJsonDocument::fromJson("[\"" + bytes + "\"]").array().at(0).toString();
+    }
+
+    // One element of a node cache's array as read: the entry it gives, or
+    // nothing (skipped), or the problem that makes the file damaged.
+    struct CacheElement {
+        int cache = -1;  // a NodeCache; -1 when the element is skipped
+        int node = -1;
+        StoredEntry entry;
+        QString problem;
+    };
+
+    // The node caches' entries are not made: each one's data is found and
+    // its type checked, on several threads, and where it lies is noted.
     void readCaches(const JsonSpan& span, ProjectFileContents& p) {
         const auto members = skeleton_.members(span);
         if (!members) {
             fail(QStringLiteral("\"nodeCaches\" is not an object"));
             return;
         }
+        const std::int64_t limit = p.records ? static_cast<std::int64_t>(p.records->size()) - 1
+                                             : std::numeric_limits<int>::max();
         for (const auto& [key, value] : *members) {
-            const bool strategy = key == QLatin1String("handStrategyByNode");
-            QHash<int, QVariantList>* list = nullptr;
-            if (key == QLatin1String("actionStatsByNode")) {
-                list = &p.actionStats;
+            int cache = -1;  // the seats' array tells each element's cache
+            if (key == QLatin1String("handStrategyByNode")) {
+                cache = static_cast<int>(NodeCache::HandStrategy);
+            } else if (key == QLatin1String("actionStatsByNode")) {
+                cache = static_cast<int>(NodeCache::ActionStats);
             } else if (key == QLatin1String("handCombosByNode")) {
-                list = &p.handCombos;
+                cache = static_cast<int>(NodeCache::HandCombos);
             } else if (key == QLatin1String("handBucketsByNode")) {
-                list = &p.handBuckets;
-            }
-            const bool seat = key == QLatin1String("seatHandCombosByNode");
-            if (!strategy && list == nullptr && !seat) {
+                cache = static_cast<int>(NodeCache::HandBuckets);
+            } else if (key != QLatin1String("seatHandCombosByNode")) {
                 continue;  // not a cache of this program
             }
-            for (const JsonSpan& element : arrayElements(value, "\"" + key + "\"")) {
-                const QJsonValue v = parsed(element);
-                if (!v.isObject()) {
-                    fail(QStringLiteral("an element of \"%1\" is not an object").arg(key));
-                    return;
+            const JsonSkeleton::ElementIndex* index =
+                value.kind == '[' ? skeleton_.element_index(value) : nullptr;
+            if (index == nullptr) {
+                fail(QStringLiteral("\"%1\" is not an array").arg(key));
+                return;
+            }
+            // The elements from each mark of the index to the next, side by side.
+            const std::size_t chunks = index->marks.size();
+            std::vector<std::vector<CacheElement>> read(chunks);
+            forEachOnThreads(work_.threads, chunks, [&](std::size_t k) {
+                const std::size_t first = index->marks[k].first;
+                const std::size_t last = k + 1 < chunks ? index->marks[k + 1].first : index->count;
+                std::vector<std::pair<std::string_view, JsonSpan>> fields;
+                qsizetype pos = index->marks[k].second;
+                for (std::size_t i = first; i < last && pos >= 0; ++i) {
+                    read[k].push_back(cacheElement(pos, cache, key, limit, fields));
+                    if (!read[k].back().problem.isEmpty()) {
+                        return;
+                    }
+                    pos = skeleton_.next_element(pos);
                 }
-                const QJsonObject o = v.toObject();
-                const int n = nodeIndex(o, p);
-                if (!ok_) {
-                    return;
-                }
-                if (n < 0) {
-                    continue;
-                }
-                const QJsonValue data = o.value("data");
-                if (strategy ? !data.isObject() : !data.isArray()) {
-                    fail(QStringLiteral("the data of \"%1\" has the wrong type").arg(key));
-                    return;
-                }
-                if (strategy) {
-                    p.handStrategy.insert(n, data.toObject().toVariantMap());
-                } else if (list != nullptr) {
-                    list->insert(n, data.toArray().toVariantList());
-                } else {
-                    const QString which = o.value("seat").toString().trimmed().toUpper();
-                    if (which == QLatin1String("OOP")) {
-                        p.seatOop.insert(n, data.toArray().toVariantList());
-                    } else if (which == QLatin1String("IP")) {
-                        p.seatIp.insert(n, data.toArray().toVariantList());
+            });
+            for (const std::vector<CacheElement>& chunk : read) {
+                for (const CacheElement& e : chunk) {
+                    if (!e.problem.isEmpty()) {
+                        fail(e.problem);
+                        return;
+                    }
+                    if (e.cache >= 0) {
+                        p.stored.entries[static_cast<std::size_t>(e.cache)].insert(e.node, e.entry);
                     }
                 }
             }
         }
+    }
+
+    // The element at `pos` (moved past it) of the array of `key`, whose
+    // entries go to `cache` (-1: the seat tells); as the JSON reader reads
+    // an object, the last of members of one name counts.
+    CacheElement cacheElement(qsizetype& pos, int cache, const QString& key, std::int64_t limit,
+                              std::vector<std::pair<std::string_view, JsonSpan>>& fields) const {
+        CacheElement out;
+        if (!skeleton_.member_spans_at(pos, fields)) {
+            out.problem = QStringLiteral("an element of \"%1\" is not an object").arg(key);
+            return out;
+        }
+        std::optional<JsonSpan> index, data, seat;
+        for (const auto& [name, span] : fields) {
+            const QString field = keyText(name);
+            if (field == QLatin1String("nodeIndex")) {
+                index = span;
+            } else if (field == QLatin1String("data")) {
+                data = span;
+            } else if (field == QLatin1String("seat")) {
+                seat = span;
+            }
+        }
+        if (!index) {
+            return out;  // skipped
+        }
+        const QJsonValue n = skeleton_.value(*index).value_or(QJsonValue());
+        if (!isWhole(n, std::numeric_limits<int>::min(), std::max<std::int64_t>(limit, -1))) {
+            out.problem = QStringLiteral("a node index is not a usable whole number");
+            return out;
+        }
+        out.node = static_cast<int>(n.toDouble());
+        if (out.node < 0) {
+            return out;
+        }
+        const bool strategy = cache == static_cast<int>(NodeCache::HandStrategy);
+        if (!data || data->kind != (strategy ? '{' : '[')) {
+            out.problem = QStringLiteral("the data of \"%1\" has the wrong type").arg(key);
+            return out;
+        }
+        if (cache < 0) {
+            const QString which =
+                seat ? skeleton_.value(*seat).value_or(QJsonValue()).toString().trimmed().toUpper()
+                     : QString();
+            if (which == QLatin1String("OOP")) {
+                cache = static_cast<int>(NodeCache::SeatCombosOop);
+            } else if (which == QLatin1String("IP")) {
+                cache = static_cast<int>(NodeCache::SeatCombosIp);
+            } else {
+                return out;  // skipped
+            }
+        }
+        const char* const text = skeleton_.text().constData() + data->begin;
+        const qsizetype length = data->end - data->begin;
+        out.cache = cache;
+        out.entry = {data->begin, length, storedTextHash(text, length)};
+        return out;
     }
 
     // The node a lock row applies to must be a decision of the file's tree:

@@ -6,8 +6,10 @@
 #include "app/project_file/project_file.h"
 #include "app/worker_threads.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QLocale>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -23,6 +25,18 @@
 namespace quendal_app {
 
 namespace {
+
+// An entry of a node cache that could not be made again: a held solve
+// answers again what it answered once, unless its memory ran out.
+struct EntryNotMade : std::bad_alloc {};
+// A stored entry whose text can no longer be read as it was, with nothing
+// to make it again.
+struct StoredEntryLost {};
+// The failure of a write that is not the system's error number.
+constexpr int kStoredEntryLost = -2;
+// How far the lines of a node cache entry's data are indented: the data is
+// a member of an element of an array of "nodeCaches", three levels down.
+constexpr int kNodeCacheDataIndent = 16;
 
 // Indented JSON written as it goes: objects and arrays opened and closed
 // explicitly, values written one at a time, handed to the device in large
@@ -47,9 +61,10 @@ public:
     // before it are made (not written), so that making and writing overlap.
     // False once a write failed, with the system's reason in `reason` when
     // the device does not know it.
+    // `blockStarts`, when given, learns where each block begins in the device.
     template <class Lines>
     bool elements(std::size_t count, const ProjectFileWork& work, const Lines& lines,
-                  QString& reason) {
+                  QString& reason, std::vector<qint64>* blockStarts = nullptr) {
         if (count == 0 || !ok_) {
             return ok_;
         }
@@ -82,6 +97,10 @@ public:
                     text = QByteArray();
                     int none = 0;
                     failure.compare_exchange_strong(none, ENOMEM);
+                } catch (const StoredEntryLost&) {
+                    text = QByteArray();
+                    int none = 0;
+                    failure.compare_exchange_strong(none, kStoredEntryLost);
                 } catch (...) {
                     text = QByteArray();
                     int none = 0;
@@ -113,6 +132,17 @@ public:
         });
         if (failure.load() > 0) {
             reason = qt_error_string(failure.load());
+        } else if (failure.load() == kStoredEntryLost) {
+            reason = QCoreApplication::translate(
+                "AppController",
+                QT_TRANSLATE_NOOP("AppController",
+                                  "The opened project file was moved, changed or deleted"));
+        }
+        if (blockStarts != nullptr) {
+            blockStarts->assign(blocks, 0);
+            for (std::size_t b = 0; b < blocks; ++b) {
+                (*blockStarts)[b] = starts[b].load();
+            }
         }
         ok_ = ok_ && failure.load() == 0 && (fd < 0 || out_.seek(starts[blocks].load()));
         return ok_;
@@ -319,21 +349,24 @@ private:
     std::unordered_map<std::int32_t, QByteArray> chips_;
 };
 
-// An entry of a node cache that could not be made again: a held solve
-// answers again what it answered once, unless its memory ran out.
-struct EntryNotMade : std::bad_alloc {};
-
-// One entry of a node cache to write; an invalid `data` is made again.
+// One entry of a node cache to write: its stored text, else `data`; made
+// again when neither is there.
 struct CacheEntry {
     NodeCache cache;
     int node;
     QVariant data;
+    const StoredEntry* stored = nullptr;
 };
 
 }  // namespace
 
+QByteArray nodeCacheDataText(const QVariant& data) {
+    return jsonText(data, kNodeCacheDataIndent);
+}
+
 bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const ProjectFileWork& work,
-                      QString& reason) {
+                      QString& reason,
+                      std::array<QHash<int, StoredEntry>, kSavedNodeCaches>* written) {
     JsonStreamWriter out(device);
     out.beginObject();
     out.value("format", QStringLiteral("quendal_project"));
@@ -373,14 +406,27 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
         out.endObject();
 
         out.beginObject("nodeCaches");
-        // The entries of a cache: those it holds, then those made again.
+        // The entries of a cache: those stored, in the order they lie in
+        // their file; those held, in the cache's order; then those made again.
         const auto collect = [&c](NodeCache cache, const auto& held) {
+            const auto k = static_cast<std::size_t>(cache);
             std::vector<CacheEntry> entries;
-            for (auto it = held.cbegin(); it != held.cend(); ++it) {
-                entries.push_back({cache, it.key(), QVariant(it.value())});
+            for (auto it = c.stored.entries[k].cbegin(); it != c.stored.entries[k].cend(); ++it) {
+                const auto rows = held.constFind(it.key());
+                entries.push_back({cache, it.key(),
+                                   rows != held.cend() ? QVariant(*rows) : QVariant(),
+                                   &it.value()});
             }
-            for (const int node : c.studied[static_cast<std::size_t>(cache)]) {
-                if (c.makeEntry && !held.contains(node)) {
+            std::sort(entries.begin(), entries.end(), [](const CacheEntry& a, const CacheEntry& b) {
+                return a.stored->offset < b.stored->offset;
+            });
+            for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                if (!c.stored.entries[k].contains(it.key())) {
+                    entries.push_back({cache, it.key(), QVariant(it.value())});
+                }
+            }
+            for (const int node : c.studied[k]) {
+                if (c.makeEntry && !held.contains(node) && !c.stored.entries[k].contains(node)) {
                     entries.push_back({cache, node, QVariant()});
                 }
             }
@@ -389,36 +435,75 @@ bool writeProjectFile(QIODevice& device, const ProjectFileContents& c, const Pro
         // Each array's entries turned into text on the writer's threads, a
         // few at a time. Each thread holds a few entries and their texts at
         // once: eight keep a save far within what the node caches may hold.
-        // An entry that cannot be made fails the save, never written empty.
+        // An entry that cannot be had fails the save, never written empty.
         ProjectFileWork entryWork = work;
         entryWork.threads = std::min(work.threads, 8);
-        entryWork.blockNodes = work.blockEntries;
+        entryWork.blockNodes = std::max<std::size_t>(work.blockEntries, 1);
         const auto writeArray = [&](const char* key, const std::vector<CacheEntry>& entries) {
             out.beginArray(key);
             const int indent = out.indent();
+            Q_ASSERT(indent + 4 == kNodeCacheDataIndent);
+            const QByteArray open = "{\n" + QByteArray(indent + 4, ' ') + "\"data\": ";
+            const QByteArray member = ",\n" + QByteArray(indent + 4, ' ');
+            const QByteArray close = "\n" + QByteArray(indent, ' ') + "}";
+            // Where each entry's data lies in its block's text.
+            std::vector<StoredEntry> placed(entries.size());
             const auto lines = [&](QByteArray& text, std::size_t begin, std::size_t end,
                                    const QByteArray& separator) {
                 for (std::size_t i = begin; i < end; ++i) {
                     const CacheEntry& e = entries[i];
-                    const QVariant data = e.data.isValid() ? e.data : c.makeEntry(e.cache, e.node);
-                    if (!data.isValid()) {
-                        throw EntryNotMade();
-                    }
-                    QVariantMap element{{"nodeIndex", e.node}, {"data", data}};
-                    if (e.cache == NodeCache::SeatCombosOop || e.cache == NodeCache::SeatCombosIp) {
-                        element["seat"] = e.cache == NodeCache::SeatCombosIp
-                                              ? QStringLiteral("IP")
-                                              : QStringLiteral("OOP");
-                    }
                     if (i > 0) {
                         text += separator;
                     }
-                    text += jsonText(element, indent);
+                    text += open;
+                    const qsizetype at = text.size();
+                    std::optional<QByteArray> kept;
+                    if (e.stored != nullptr && c.stored.text) {
+                        kept = c.stored.text->read(*e.stored);
+                    }
+                    if (kept) {
+                        text += *kept;
+                        placed[i] = {at, kept->size(), e.stored->hash};
+                    } else {
+                        QVariant data = e.data;
+                        if (!data.isValid()) {
+                            if (!c.makeEntry) {
+                                throw StoredEntryLost();
+                            }
+                            data = c.makeEntry(e.cache, e.node);
+                            if (!data.isValid()) {
+                                throw EntryNotMade();
+                            }
+                        }
+                        text += jsonText(data, kNodeCacheDataIndent);
+                        placed[i] = {at, text.size() - at,
+                                     storedTextHash(text.constData() + at, text.size() - at)};
+                    }
+                    text += member + "\"nodeIndex\": " + QByteArray::number(e.node);
+                    if (e.cache == NodeCache::SeatCombosOop || e.cache == NodeCache::SeatCombosIp) {
+                        text += member + (e.cache == NodeCache::SeatCombosIp ? "\"seat\": \"IP\""
+                                                                             : "\"seat\": \"OOP\"");
+                    }
+                    text += close;
                 }
             };
-            out.elements(entries.size(), entryWork, lines, reason);
+            std::vector<qint64> starts;
+            if (out.elements(entries.size(), entryWork, lines, reason, &starts) &&
+                written != nullptr) {
+                for (std::size_t i = 0; i < entries.size(); ++i) {
+                    StoredEntry where = placed[i];
+                    where.offset += starts[i / entryWork.blockNodes];
+                    (*written)[static_cast<std::size_t>(entries[i].cache)].insert(entries[i].node,
+                                                                                  where);
+                }
+            }
             out.endArray();
         };
+        if (written != nullptr) {
+            for (QHash<int, StoredEntry>& cache : *written) {
+                cache.clear();
+            }
+        }
         writeArray("handStrategyByNode", collect(NodeCache::HandStrategy, c.handStrategy));
         writeArray("actionStatsByNode", collect(NodeCache::ActionStats, c.actionStats));
         writeArray("handCombosByNode", collect(NodeCache::HandCombos, c.handCombos));

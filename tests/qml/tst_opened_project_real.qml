@@ -137,4 +137,29 @@ TestCase {
         results.playMode = false
         shell.navIndex = 0
     }
+
+    // A node the file keeps, its file changed by another program after the
+    // project was opened: the node says its results can no longer be read.
+    function test_aNodeOfAFileChangedSinceOpening() {
+        shell.applyProjectState(turnSpot())
+        shell.syncPagesFromRoot()
+        appController.startSolveWithConfig(shell._solveMemCfg())
+        solved()
+        const child = appController.nodeActions(0)[0].childIndex
+        appController.nodeHandStrategy(child)
+        appController.nodeActionStats(child)
+        appController.nodeHandCombos(child)
+        appController.nodeHandBuckets(child)
+        const url = String(testFolderUrl) + "/changed.tessavalproj"
+        verify(home._saveProjectTo(url))
+        verify(home._openProjectFrom(url))
+        compare(shell.navIndex, 3)
+        verify(appController.saveTextFile(url, "written over").ok)
+        clickFirstRootAction()
+        compare(results.currentNodeIndex, child)
+        verify(item("nodeNotInFile", results).visible)
+        verify(!item("rangeViewRow", results).visible)
+        verify(item("fileResultsMessage", item("nodeNotInFile", results)).text.indexOf("moved, changed or deleted") >= 0)
+        shell.navIndex = 0
+    }
 }

@@ -66,6 +66,14 @@ Item {
         return !controller || !resultsFromFile || typeof controller.nodeResultsHeld !== "function"
                || controller.nodeResultsHeld(currentNodeIndex)
     }
+    // The file keeps the node, but it was moved, changed or deleted since it
+    // was opened and no longer gives its results.
+    readonly property bool currentNodeUnavailable: {
+        _epoch()
+        return !!controller && resultsFromFile && !currentNodeHeld
+               && typeof controller.nodeResultsUnavailable === "function"
+               && controller.nodeResultsUnavailable(currentNodeIndex)
+    }
     readonly property bool fileSolutionDiffers: { _epoch(); return !!controller && controller.fileSolutionCheck === "differs" }
 
     // ---- Node-lock edit state (edited by NodeLockPanel) --------------------

@@ -111,7 +111,7 @@ Card {
             }
         }
 
-        // A node the opened file does not keep.
+        // A node the opened file does not keep, or no longer gives.
         Item {
             objectName: "nodeNotInFile"
             visible: !card._playMode && !!card.page && !card.page.currentNodeHeld
@@ -124,7 +124,9 @@ Card {
                 y: Math.round(parent.height * 0.2)
                 page: card.page
                 theme: card.theme
-                message: qsTranslate("ResultsPage", "The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.")
+                message: card.page.currentNodeUnavailable
+                         ? qsTranslate("ResultsPage", "The project file was moved, changed or deleted after it was opened, and this node's results can no longer be read from it. Open the file again or re-solve the spot.")
+                         : qsTranslate("ResultsPage", "The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.")
             }
         }
 

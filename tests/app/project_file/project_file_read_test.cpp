@@ -325,6 +325,17 @@ private slots:
                                          smallTreeWith({{R"("nodeLocks": [])", row.constData()}}))
                                   << invalid + l.problem;
         }
+        // A node's stored results are checked as the rest of the file, though
+        // not read until a page asks for the node.
+        const int combos = savedRiver_.indexOf("\"handCombosByNode\"");
+        QByteArray broken = savedRiver_;
+        broken.replace(broken.indexOf("\"c1\": ", combos), 6, "\"c1\" ");
+        QTest::newRow("a damaged row of a stored node") << broken << "Invalid JSON";
+        QByteArray wrongType = savedRiver_;
+        wrongType.replace(wrongType.indexOf("\"data\": [", combos), 9, "\"data\": 5, \"rows\": [");
+        QTest::newRow("a stored node's rows not a list")
+            << wrongType
+            << R"(Invalid project file: the data of "handCombosByNode" has the wrong type)";
         // Members the reader never looks into are still part of the document.
         QTest::newRow("broken literal in an unknown member")
             << head + R"("project": {}, "notes": {"a": tru}})"
@@ -668,7 +679,7 @@ private slots:
                 ],
                 "handCombosByNode": [
                     {"nodeIndex": 2, "data": [{"c1": "As", "c2": "Kd", "actionEvs": [1, 2]}]},
-                    {"nodeIndex": 2, "data": [{"c1": "As", "c2": "Kd", "actionEvs": [3, 4]}]}
+                    {"node\u0049ndex": 2, "data": [{"c1": "As", "c2": "Kd", "actionEvs": [3, 4]}]}
                 ]
             },
             "nodeLocks": [{"nodeIndex": 0, "hand": "AA"}]

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <malloc.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -153,6 +154,7 @@ private slots:
                                            ProjectFileWork{4, 64, 3}, ProjectFileWork{3, 7, 1}}) {
             ProjectFileContents contents;
             QCOMPARE(readProjectFile(bytes, contents, work), QString());
+            contents.stored.text = std::make_shared<StoredTextInMemory>(bytes);
             QVERIFY(contents.records && contents.records->size() > 100);
             QFile file(dir_.filePath("again.tessavalproj"));
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -328,8 +330,15 @@ private slots:
             }
         }
         QVERIFY(solved.saveProject(url("studied.tessavalproj"), {}));
+        // The opened file's nodes stay in the file until a page asks.
         AppController opened(test::quietMachine());
+        const auto heap = [] {
+            const struct mallinfo2 in = ::mallinfo2();
+            return in.uordblks + in.hblkhd;
+        };
+        const std::size_t before = heap();
         QVERIFY(opened.loadProject(url("studied.tessavalproj"))["ok"].toBool());
+        QVERIFY(heap() < before + QFileInfo(dir_.filePath("studied.tessavalproj")).size() / 20);
         for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
             QVERIFY2(answers(opened, it.key()) == it.value(),
                      qPrintable(QString::number(it.key())));
