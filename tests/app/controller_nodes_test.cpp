@@ -313,14 +313,11 @@ private slots:
     // this process has in use, whatever else runs on the machine).
     void whatTheResultGivesBackIsWhatLettingItGoFrees() {
         QFETCH(int, studied);
-        if (!heap_in_use_bytes()) {
-            QSKIP("The heap in use cannot be read");
-        }
         c_->startSolveWithConfig(test::tinyFlopMap());
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
         QTRY_VERIFY(c_->resultsAhead().idle());
         const std::uint64_t countedBefore = c_->nodeCachesBytes();
-        const std::uint64_t heapBefore = *heap_in_use_bytes();
+        const std::uint64_t heapBefore = heap_in_use_bytes().value_or(0);
         for (int n = 0, asked = 0; n < c_->treeNodeCount() && asked < studied; ++n) {
             if (c_->nodeMeta(n)["nodeType"] != "decision") {
                 continue;
@@ -336,6 +333,9 @@ private slots:
             }
         }
         QTRY_VERIFY(c_->resultsAhead().idle());
+        if (!heap_in_use_bytes()) {
+            QSKIP("The heap in use cannot be read");  // the study ran all the same
+        }
         const std::uint64_t back = c_->resultsReclaimableMemoryBytes();
         const std::uint64_t held = *heap_in_use_bytes();
         const std::uint64_t counted = c_->nodeCachesBytes() - countedBefore;
