@@ -91,7 +91,8 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
 
     distributionsThread_ = std::make_unique<TaskThread>();
     ahead_ = std::make_unique<NodeResultsAhead>(
-        [this](std::uint64_t node) { return session_.node_stats_and_combos(node); });
+        [this](std::uint64_t node) { return session_.node_stats_and_combos(node); },
+        kResultsAheadBytes);
 
     memoryTimer_.setInterval(2000);
     memoryTimer_.setSingleShot(false);
@@ -158,8 +159,28 @@ bool AppController::developerModeFromEnvironment() {
     return false;
 }
 
+std::uint64_t AppController::nodeCachesBytes() const {
+    return cacheBudget_.bytes() + (ahead_ ? ahead_->bytes() : 0);
+}
+
 qulonglong AppController::resultsReclaimableMemoryBytes() const {
-    return heldSolveGiveBack_ + cacheBudget_.bytes();
+    // Measured once after what is held changes, not at every look: the
+    // figure the page shows is the one the gate counts.
+    if (!giveBack_) {
+        std::uint64_t back = heldSolveGiveBack_ + nodeCachesBytes();
+        // Never more than what the process has grown by since the held solve
+        // started: what it counts for entries is an estimate.
+        const auto grown = [&back](std::optional<std::uint64_t> start,
+                                   std::optional<std::uint64_t> now) {
+            if (start && now) {
+                back = std::min(back, *now > *start ? *now - *start : 0);
+            }
+        };
+        grown(heapAtStart_, heapAtStart_ ? heap_in_use_bytes() : std::nullopt);
+        grown(residentAtStart_, residentAtStart_ ? resident_memory_bytes() : std::nullopt);
+        giveBack_ = back;
+    }
+    return *giveBack_;
 }
 
 qulonglong AppController::effectiveAvailableMemoryBytes() const {

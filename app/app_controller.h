@@ -241,8 +241,13 @@ public:
     std::shared_ptr<const NodeRecords> nodeRecords() const { return nodeRecords_; }
     const SolveSession& session() const { return session_; }
     const NodeResultsAhead& resultsAhead() const { return *ahead_; }
-    // What the per-node query caches may hold.
+    // What the per-node query caches may hold, the results computed ahead
+    // included: these take at most an eighth of it.
     static constexpr std::uint64_t kNodeCacheBudgetBytes = 64ull << 20;
+    static constexpr std::uint64_t kResultsAheadBytes = kNodeCacheBudgetBytes / 8;
+    // What the per-node query caches and the results computed ahead count,
+    // for tests and measurements.
+    std::uint64_t nodeCachesBytes() const;
 
 signals:
     void runningChanged();
@@ -374,8 +379,14 @@ private:
     // from its start to its result, at most its need.
     std::uint64_t heldSolveGiveBack_ = 0;
     std::uint64_t runningSolveEstimate_ = 0;
-    // The resident size when the running solve started, the last result let go.
+    // The resident size and the heap in use when the held (or running)
+    // solve started, the last result let go; nothing with none.
     std::optional<std::uint64_t> residentAtStart_;
+    std::optional<std::uint64_t> heapAtStart_;
+    // What the held result gives back, as measured once after what it holds
+    // last changed; nothing until it is measured again.
+    mutable std::optional<std::uint64_t> giveBack_;
+    void heldMemoryChanged() const { giveBack_.reset(); }
     QString memoryShortfallText_;
     std::uint64_t publishedEffectiveAvailable_ = 0;
     std::atomic<std::uint64_t> estimateGeneration_{0};
@@ -411,7 +422,7 @@ private:
     // Per-node query caches, within a budget: past it the least recently
     // used nodes' entries go, to be made again when asked (an opened file's
     // own from their text in it).
-    mutable NodeCacheBudget cacheBudget_{kNodeCacheBudgetBytes};
+    mutable NodeCacheBudget cacheBudget_{kNodeCacheBudgetBytes - kResultsAheadBytes};
     // The entries of the caches a file keeps that are kept as text outside
     // memory: an opened file's own, read where they lie in it; or, during a
     // study, those the budget let go, set aside in a file of the program's

@@ -51,6 +51,7 @@ void AppController::cacheStored(int nodeIndex, const NodeCacheEntry& entry,
             dropNodeCacheEntry(node, dropped);
         }
     }
+    heldMemoryChanged();
 }
 
 void AppController::dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entry) const {
@@ -253,6 +254,7 @@ void AppController::releaseNodeStatsAndCombos(int nodeIndex) const {
     if (stats && combos) {
         statsAndCombosByNode_.erase(it);
         cacheBudget_.release(nodeIndex, {NodeCache::StatsAndCombos, {}});
+        heldMemoryChanged();
     }
 }
 
@@ -439,9 +441,15 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
     // caches) or, with none held, from a project file; either way they are
     // the rows the session would give.
     const QVariantList combos = nodeHandCombos(nodeIndex);
+    // The entry is the node's strategy with two of its keys replaced, and
+    // counts what it adds to it: the node's entries go together.
+    const auto keep = [&](const QVariantMap& entry) {
+        reach169ByKey_.insert(key, entry);
+        cacheStored(nodeIndex, {NodeCache::StrategyByBucket, filter},
+                    approximateBytesBeside(entry, handStrategyByNode_.value(nodeIndex)));
+    };
     if (!handCombosByNode_.contains(nodeIndex)) {
-        reach169ByKey_.insert(key, base);
-        cacheStored(nodeIndex, {NodeCache::StrategyByBucket, filter}, approximateBytes(base));
+        keep(base);
         return base;
     }
     QVariantList rows;
@@ -522,8 +530,7 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex,
         base["weights"] = weights;
         base["actionProbs"] = actionProbs;
     }
-    reach169ByKey_.insert(key, base);
-    cacheStored(nodeIndex, {NodeCache::StrategyByBucket, filter}, approximateBytes(base));
+    keep(base);
     return base;
 }
 

@@ -128,6 +128,7 @@ void AppController::clearNodeCaches() {
     for (QSet<int>& nodes : studied_) {
         nodes.clear();
     }
+    heldMemoryChanged();
 }
 
 void AppController::clearResultLists() {
@@ -140,6 +141,9 @@ void AppController::clearResultLists() {
     resultEvOop_ = 0.0;
     resultEvIp_ = 0.0;
     heldSolveGiveBack_ = 0;
+    residentAtStart_.reset();
+    heapAtStart_.reset();
+    heldMemoryChanged();
 }
 
 void AppController::startSolve() {
@@ -249,6 +253,7 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     // will give back what the process grows by from here.
     release_free_heap();
     residentAtStart_ = resident_memory_bytes();
+    heapAtStart_ = heap_in_use_bytes();
     // The locks this solve's result will have been solved with: lock edits
     // made after it are the user's, not the result's.
     solvedNodeLocks_ = applyNodeLocks ? nodeLocks_ : NodeLockTable{};
@@ -468,6 +473,7 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
                 resident && residentAtStart_
                     ? std::min(runningSolveEstimate_, *resident > kept ? *resident - kept : 0)
                     : runningSolveEstimate_;
+            heldMemoryChanged();
             refreshMemoryTexts(false, true);
             const std::size_t n = std::min({s.root_action_labels.size(), s.root_action_codes.size(),
                                             s.root_action_frequencies.size()});

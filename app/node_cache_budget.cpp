@@ -78,16 +78,25 @@ void NodeCacheBudget::clear() {
     total_ = 0;
 }
 
+namespace {
+
+// A variant, and a node of a map or an entry of a list around it.
+constexpr std::uint64_t kVariant = 32;
+constexpr std::uint64_t kMapEntry = 64;
+
+}  // namespace
+
 std::uint64_t approximateBytes(const QVariant& value) {
-    // A variant, and a node of a map or an entry of a list around it.
-    constexpr std::uint64_t kVariant = 32;
-    constexpr std::uint64_t kMapEntry = 48;
     switch (value.typeId()) {
         case QMetaType::QString:
             return kVariant + 32 + 2 * static_cast<std::uint64_t>(value.toString().size());
         case QMetaType::QVariantList: {
-            std::uint64_t bytes = kVariant + 32;
-            for (const QVariant& item : value.toList()) {
+            // A list keeps room for more items than it holds.
+            const QVariantList list = value.toList();
+            std::uint64_t bytes =
+                kVariant + 32 +
+                static_cast<std::uint64_t>(list.capacity() - list.size()) * kVariant;
+            for (const QVariant& item : list) {
                 bytes += approximateBytes(item);
             }
             return bytes;
@@ -98,6 +107,36 @@ std::uint64_t approximateBytes(const QVariant& value) {
             for (auto it = map.cbegin(); it != map.cend(); ++it) {
                 bytes += kMapEntry + 32 + 2 * static_cast<std::uint64_t>(it.key().size()) +
                          approximateBytes(it.value());
+            }
+            return bytes;
+        }
+        default:
+            return kVariant;
+    }
+}
+
+std::uint64_t approximateBytesBeside(const QVariant& value, const QVariant& shared) {
+    if (value.typeId() != shared.typeId()) {
+        return approximateBytes(value);
+    }
+    switch (value.typeId()) {
+        case QMetaType::QString:
+            return value.toString().isSharedWith(shared.toString()) ? kVariant
+                                                                    : approximateBytes(value);
+        case QMetaType::QVariantList: {
+            const QVariantList list = value.toList();
+            return list.isSharedWith(shared.toList()) ? kVariant : approximateBytes(value);
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap map = value.toMap();
+            const QVariantMap other = shared.toMap();
+            if (map.isSharedWith(other)) {
+                return kVariant;
+            }
+            std::uint64_t bytes = kVariant + 32;
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                bytes += kMapEntry + 32 + 2 * static_cast<std::uint64_t>(it.key().size()) +
+                         approximateBytesBeside(it.value(), other.value(it.key()));
             }
             return bytes;
         }

@@ -58,6 +58,10 @@ private:
 // About what a value as the caches keep it takes in memory: the variant, and
 // for texts, lists and maps what they hold.
 std::uint64_t approximateBytes(const QVariant& value);
+// About what `value` adds to memory beside `shared`, a value it was made
+// from: the parts of it that share their data with the part of `shared` at
+// the same place (Qt's implicit sharing) take nothing more.
+std::uint64_t approximateBytesBeside(const QVariant& value, const QVariant& shared);
 // About what the session's statistics and combos of a node take in memory.
 std::uint64_t approximateBytes(const NodeStatsAndCombos& results);
 

@@ -1,12 +1,14 @@
 #include "app/node_results_ahead.h"
 
+#include "app/node_cache_budget.h"
 #include "core/thread_start.h"
 
 #include <algorithm>
 
 namespace quendal_app {
 
-NodeResultsAhead::NodeResultsAhead(Compute compute) : compute_(std::move(compute)) {
+NodeResultsAhead::NodeResultsAhead(Compute compute, std::uint64_t keptBytes)
+    : compute_(std::move(compute)), keptBytes_(keptBytes) {
     thread_ = std::thread([this] {
         quendal::on_thread_start();
         run();
@@ -45,9 +47,8 @@ std::optional<NodeResultsAhead::Result> NodeResultsAhead::take(int node) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return running_ != node; });
     if (const auto it = done_.find(node); it != done_.end()) {
-        Result result = std::move(it->second);
-        done_.erase(it);
-        doneOrder_.erase(std::find(doneOrder_.begin(), doneOrder_.end(), node));
+        Result result = std::move(it->second.first);
+        dropDone(node);
         return result;
     }
     queued_.erase(std::remove(queued_.begin(), queued_.end(), node), queued_.end());
@@ -60,6 +61,7 @@ void NodeResultsAhead::clear() {
     queued_.clear();
     done_.clear();
     doneOrder_.clear();
+    doneBytes_ = 0;
     // The computation under way reads the state being dropped (a new solve
     // is about to take its memory): it ends first.
     changed_.wait(lock, [&] { return running_ < 0; });
@@ -75,6 +77,18 @@ bool NodeResultsAhead::holds(int node) const {
     return done_.count(node) != 0;
 }
 
+std::uint64_t NodeResultsAhead::bytes() const {
+    const std::lock_guard lock(mutex_);
+    return doneBytes_;
+}
+
+void NodeResultsAhead::dropDone(int node) {
+    const auto it = done_.find(node);
+    doneBytes_ -= it->second.second;
+    done_.erase(it);
+    doneOrder_.erase(std::find(doneOrder_.begin(), doneOrder_.end(), node));
+}
+
 void NodeResultsAhead::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -88,20 +102,24 @@ void NodeResultsAhead::run() {
         const std::uint64_t generation = generation_;
         lock.unlock();
         Result result;
+        std::uint64_t bytes = 0;
         try {
             result = std::make_shared<const NodeStatsAndCombos>(
                 compute_(static_cast<std::uint64_t>(node)));
+            bytes = approximateBytes(*result);
         } catch (...) {
             result.reset();  // the GUI thread asks again and meets the failure itself
         }
         lock.lock();
         running_ = -1;
-        if (result && generation == generation_) {
-            done_[node] = std::move(result);
+        // A result larger than all that may be kept is not kept, and drops nothing.
+        if (result && generation == generation_ && bytes <= keptBytes_) {
+            done_[node] = {std::move(result), bytes};
             doneOrder_.push_back(node);
-            if (doneOrder_.size() > kMaxKept) {
-                done_.erase(doneOrder_.front());
-                doneOrder_.pop_front();
+            doneBytes_ += bytes;
+            while (!doneOrder_.empty() &&
+                   (doneBytes_ > keptBytes_ || doneOrder_.size() > kMaxKept)) {
+                dropDone(doneOrder_.front());
             }
         }
         changed_.notify_all();

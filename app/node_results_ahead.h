@@ -27,7 +27,9 @@ public:
     // thread asks the session about other nodes.
     using Compute = std::function<NodeStatsAndCombos(std::uint64_t node)>;
 
-    explicit NodeResultsAhead(Compute compute);
+    // The results computed ahead and never asked for take at most
+    // `keptBytes` (as approximateBytes counts them), the oldest dropped first.
+    NodeResultsAhead(Compute compute, std::uint64_t keptBytes);
     // Waits for the computation under way.
     ~NodeResultsAhead();
     NodeResultsAhead(const NodeResultsAhead&) = delete;
@@ -48,21 +50,27 @@ public:
     // is at hand (for tests).
     bool idle() const;
     bool holds(int node) const;
+    // What the results at hand take.
+    std::uint64_t bytes() const;
 
     static constexpr std::size_t kMaxQueued = 12;
-    // Results computed ahead and never asked for are kept up to this many,
-    // the oldest dropped first.
+    // Results computed ahead and never asked for are kept up to this many
+    // too, the oldest dropped first.
     static constexpr std::size_t kMaxKept = 64;
 
 private:
     void run();
 
+    void dropDone(int node);
+
     Compute compute_;
+    const std::uint64_t keptBytes_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<int> queued_;
-    std::unordered_map<int, Result> done_;
+    std::unordered_map<int, std::pair<Result, std::uint64_t>> done_;  // with its bytes
     std::deque<int> doneOrder_;
+    std::uint64_t doneBytes_ = 0;
     int running_ = -1;
     std::uint64_t generation_ = 0;
     bool stop_ = false;

@@ -20,6 +20,16 @@ std::optional<std::uint64_t> resident_memory_bytes() {
     return resident * static_cast<std::uint64_t>(page);
 }
 
+std::optional<std::uint64_t> heap_in_use_bytes() {
+#if defined(__GLIBC__) && !defined(TESSAVAL_SANITIZED) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<std::uint64_t>(m.uordblks) + static_cast<std::uint64_t>(m.hblkhd);
+#else
+    return std::nullopt;
+#endif
+}
+
 void map_large_blocks_apart() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);

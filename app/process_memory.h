@@ -10,6 +10,11 @@ namespace quendal_app {
 // The process's resident size in bytes; nothing where it cannot be read.
 std::optional<std::uint64_t> resident_memory_bytes();
 
+// The bytes the allocator hands out and has not had back: its arenas' blocks
+// in use and the blocks it maps apart. Nothing where it cannot be read (or
+// where a sanitizer's allocator stands in for it).
+std::optional<std::uint64_t> heap_in_use_bytes();
+
 // Blocks of 128 KiB and more are mapped on their own and unmapped when freed,
 // whatever was freed before. (The allocator otherwise raises that threshold
 // after a large block is freed, and the next solve's blocks then come from a

@@ -284,38 +284,96 @@ private slots:
                  QString("Distributions unavailable (no live solve state)."));
     }
 
-    // What the caches hold is counted in what the held result gives back,
-    // each entry once however often it is made again: a seat's combos are
-    // asked afresh at every deal.
+    // The caches count what they hold, each entry once however often it is
+    // made again: a seat's combos are asked afresh at every deal.
     void theCachesCountWhatTheyHold() {
-        const std::uint64_t solve = c_->resultsReclaimableMemoryBytes();
+        QTRY_VERIFY(c_->resultsAhead().idle());
+        const std::uint64_t root = c_->nodeCachesBytes();
         const QVariantMap strategy = c_->nodeHandStrategy(0);
         const QVariantList oop = c_->nodeSeatHandCombos(0, "OOP");
-        const std::uint64_t held = solve + approximateBytes(strategy) + approximateBytes(oop);
-        QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
+        const std::uint64_t held = root + approximateBytes(strategy) + approximateBytes(oop);
+        QCOMPARE(c_->nodeCachesBytes(), held);
         for (int deal = 0; deal < 3; ++deal) {
             c_->nodeSeatHandCombos(0, "OOP");
             c_->nodeHandStrategy(0);
         }
-        QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
+        QCOMPARE(c_->nodeCachesBytes(), held);
+    }
+
+    void whatTheResultGivesBackIsWhatLettingItGoFrees_data() {
+        QTest::addColumn<int>("studied");
+        QTest::newRow("the solve alone") << 0;
+        // Each node's strategy by every bucket it has: entries that are the
+        // node's strategy but for two keys.
+        QTest::newRow("1,000 nodes, every bucket") << 1000;
+    }
+
+    // What the held result gives back is at most what letting it go frees,
+    // and the caches count about what they hold (both read off the heap
+    // this process has in use, whatever else runs on the machine).
+    void whatTheResultGivesBackIsWhatLettingItGoFrees() {
+        QFETCH(int, studied);
+        c_->startSolveWithConfig(test::tinyFlopMap());
+        QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
+        QTRY_VERIFY(c_->resultsAhead().idle());
+        const std::uint64_t countedBefore = c_->nodeCachesBytes();
+        const std::uint64_t heapBefore = heap_in_use_bytes().value_or(0);
+        for (int n = 0, asked = 0; n < c_->treeNodeCount() && asked < studied; ++n) {
+            if (c_->nodeMeta(n)["nodeType"] != "decision") {
+                continue;
+            }
+            ++asked;
+            c_->nodeActionStats(n);
+            c_->nodeHandCombos(n);
+            c_->nodeHandStrategy(n);
+            c_->nodeSeatHandCombos(n, "OOP");
+            c_->nodeSeatHandCombos(n, "IP");
+            for (const QVariant& bucket : c_->nodeHandBuckets(n)) {
+                c_->nodeHandStrategyReach169(n, bucket.toMap()["name"].toString());
+            }
+        }
+        QTRY_VERIFY(c_->resultsAhead().idle());
+        if (!heap_in_use_bytes()) {
+            QSKIP("The heap in use cannot be read");  // the study ran all the same
+        }
+        const std::uint64_t back = c_->resultsReclaimableMemoryBytes();
+        const std::uint64_t held = *heap_in_use_bytes();
+        const std::uint64_t counted = c_->nodeCachesBytes() - countedBefore;
+        QVERIFY2(counted <= (held - heapBefore) + (held - heapBefore) / 8,
+                 qPrintable(QString("the caches count %1 MB for %2 MB")
+                                .arg(counted / 1e6)
+                                .arg((double(held) - double(heapBefore)) / 1e6)));
+        c_->clearResults();
+        const double freed = double(held) - double(*heap_in_use_bytes());
+        // Besides, the start leaves a little behind that no result holds
+        // (its threads' own).
+        QVERIFY2(
+            double(back) <= freed + (1 << 20),
+            qPrintable(QString("gives back %1 MB, frees %2 MB").arg(back / 1e6).arg(freed / 1e6)));
     }
 
     void cachesKeepToTheirBudget_data() {
         QTest::addColumn<bool>("statsAlone");
-        QTest::newRow("every query") << false;
+        QTest::addColumn<int>("every");
+        QTest::newRow("every query") << false << 1;
         // The combos computed with the statistics are kept until asked.
-        QTest::newRow("statistics alone") << true;
+        QTest::newRow("statistics alone") << true << 1;
+        // Most results computed ahead are never asked for.
+        QTest::newRow("every query of every third node") << false << 3;
     }
 
     // Asking for ever more nodes does not grow the program past the
     // caches' budget: the least recently used nodes' entries go, are no
-    // longer counted as given back, and come back the same when asked. A
-    // node asked now and then stays.
+    // longer counted, and come back the same when asked; the results
+    // computed ahead count within it. A node asked now and then stays. (The
+    // heap this process has in use is measured: whatever else runs on the
+    // machine leaves it as it is.)
     void cachesKeepToTheirBudget() {
-#ifdef TESSAVAL_SANITIZED
-        QSKIP("A sanitizer's allocator holds freed memory back from reuse");
-#endif
         QFETCH(bool, statsAlone);
+        QFETCH(int, every);
+        if (!heap_in_use_bytes()) {
+            QSKIP("The heap in use cannot be read");
+        }
         c_->startSolveWithConfig(test::wideTurnMap());
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
         QList<int> decisions;
@@ -325,11 +383,16 @@ private slots:
             }
         }
         QCOMPARE(decisions.size(), 1200);
-        const std::uint64_t solveGivesBack = c_->resultsReclaimableMemoryBytes();
+        const std::uint64_t budget = AppController::kNodeCacheBudgetBytes;
+        const std::uint64_t heapAtResult = *heap_in_use_bytes();
         const QVariantList firstCombos = c_->nodeHandCombos(decisions[1]);
         const QVariantList firstStats = c_->nodeActionStats(decisions[1]);
-        QList<std::uint64_t> resident;
-        for (int k = 0; k < decisions.size(); ++k) {
+        QList<std::uint64_t> heap;
+        const auto measure = [&] {
+            QTRY_VERIFY(c_->resultsAhead().idle());
+            heap.append(*heap_in_use_bytes());
+        };
+        for (int k = 0, asked = 0; k < decisions.size(); k += every) {
             c_->nodeActionStats(decisions[k]);
             if (!statsAlone) {
                 c_->nodeHandCombos(decisions[k]);
@@ -341,16 +404,24 @@ private slots:
                 c_->nodeActionStats(decisions[0]);
                 QCOMPARE(c_->resultsReclaimableMemoryBytes(), held);
             }
-            QVERIFY(c_->resultsReclaimableMemoryBytes() - solveGivesBack <= (80ull << 20));
-            if (k == 399 || k == 1199) {
-                resident.append(*resident_memory_bytes());
+            QVERIFY(c_->nodeCachesBytes() <= budget);
+            if (++asked == 400) {
+                measure();
             }
         }
+        measure();
+        const auto grew = [&](std::uint64_t bytes) { return (double(bytes) - heapAtResult) / 1e6; };
         // 800 nodes more once the budget is full, about 0.3 MB each without a bound.
-        QVERIFY2(resident.last() < resident.first() + (24ull << 20),
-                 qPrintable(QString("%1 MB, then %2 MB")
-                                .arg(resident.first() / 1e6)
-                                .arg(resident.last() / 1e6)));
+        QVERIFY2(
+            heap.last() < heap.first() + (24ull << 20),
+            qPrintable(
+                QString("grew %1 MB, then %2 MB").arg(grew(heap.first())).arg(grew(heap.last()))));
+        // The caches and the results computed ahead hold about their budget
+        // (their count is an estimate), not the budget and those results.
+        QVERIFY2(heap.last() - heapAtResult <= budget + budget / 16,
+                 qPrintable(QString("grew %1 MB for a budget of %2 MB")
+                                .arg(grew(heap.last()))
+                                .arg(budget / 1e6)));
         QCOMPARE(c_->nodeHandCombos(decisions[1]), firstCombos);
         QCOMPARE(c_->nodeActionStats(decisions[1]), firstStats);
     }

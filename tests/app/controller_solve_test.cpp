@@ -578,17 +578,20 @@ private slots:
 
     // A re-solve's need counts its node locks, and the gate decides before
     // anything of them is built. Every decision node of a wide turn spot
-    // locked (each class of the node frozen): with just less free memory
-    // than the need, the re-solve is refused, the process does not grow and
-    // nothing held changes; with just enough, it runs within what it counted.
+    // locked (each class of the node frozen), the seats holding different
+    // numbers of hands (a node counts its acting seat's): with just less
+    // free memory than the need, the re-solve is refused, the process does
+    // not grow and nothing held changes; with just enough, it runs within
+    // what it counted.
     void theGateCountsNodeLocksBeforeBuildingThem() {
         const QString wide =
             "22+,A2s+,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,"
             "A2o+,K2o+,Q2o+,J2o+,T2o+,92o+,82o+";
+        const QString narrower = "22+,A2s+,K2s+,Q2s+,J2s+,T2s+,A2o+,K2o+,Q2o+";
         QVariantMap cfg{
             {"board", "KsQd7h4c"},       {"starting_pot", 10.0}, {"effective_stack", 60.0},
             {"starting_street", "turn"}, {"max_iterations", 2},  {"target_exploitability", 0.0},
-            {"thread_count", 4},         {"oop_range", wide},    {"ip_range", wide}};
+            {"thread_count", 4},         {"oop_range", wide},    {"ip_range", narrower}};
         test::fillSizing(cfg, "33, 75", "a");
         AppController c(machine_.environment());
         c.startSolveWithConfig(cfg);

@@ -1,5 +1,7 @@
 #include "app/node_results_ahead.h"
 
+#include "app/node_cache_budget.h"
+
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -45,6 +47,16 @@ private:
     std::set<int> open_;
 };
 
+constexpr std::uint64_t kPlenty = 1ull << 30;
+
+// What the result Gate computes for the node takes.
+std::uint64_t resultBytes(int node) {
+    NodeStatsAndCombos r;
+    r.combos.ok = true;
+    r.combos.rows.resize(std::size_t(node));
+    return approximateBytes(r);
+}
+
 }  // namespace
 
 class NodeResultsAheadTest : public QObject {
@@ -55,7 +67,7 @@ private slots:
     // one asked for before its turn leaves the queue for its asker.
     void order() {
         Gate gate;
-        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); });
+        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); }, kPlenty);
         ahead.queue({1});
         QCOMPARE(gate.started(1), std::vector<int>({1}));
         ahead.queue({2, 3});
@@ -79,7 +91,7 @@ private slots:
     // the one under way and drops it with the results at hand.
     void waitAndClear() {
         Gate gate;
-        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); });
+        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); }, kPlenty);
         ahead.queue({5});
         gate.started(1);
         std::atomic<bool> taken{false};
@@ -109,7 +121,7 @@ private slots:
     // At most so many nodes wait; the oldest fall off.
     void queueLimit() {
         Gate gate;
-        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); });
+        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); }, kPlenty);
         ahead.queue({100});
         gate.started(1);
         std::vector<int> many;
@@ -124,6 +136,32 @@ private slots:
         const std::vector<int> started = gate.started(NodeResultsAhead::kMaxQueued + 1);
         QCOMPARE(started.size(), NodeResultsAhead::kMaxQueued + 1);
         QCOMPARE(started.back(), int(NodeResultsAhead::kMaxQueued) - 1);
+    }
+
+    // The results never asked for keep within their bytes, the newest kept;
+    // one taken or cleared takes nothing more.
+    void keptWithinTheirBytes() {
+        Gate gate;
+        const std::uint64_t limit = resultBytes(302) + resultBytes(303) + resultBytes(304);
+        NodeResultsAhead ahead([&](std::uint64_t n) { return gate.compute(n); }, limit);
+        for (const int n : {300, 301, 302, 303, 304}) {
+            gate.open(n);
+            ahead.queue({n});
+            QTRY_VERIFY(ahead.holds(n));
+        }
+        for (const int n : {300, 301}) {
+            QVERIFY(!ahead.holds(n));
+        }
+        QCOMPARE(ahead.bytes(), resultBytes(302) + resultBytes(303) + resultBytes(304));
+        QVERIFY(ahead.take(303).has_value());
+        QCOMPARE(ahead.bytes(), resultBytes(302) + resultBytes(304));
+        gate.open(4000);
+        ahead.queue({4000});  // more than the limit alone: not kept
+        QTRY_VERIFY(ahead.idle());
+        QVERIFY(!ahead.holds(4000));
+        QCOMPARE(ahead.bytes(), resultBytes(302) + resultBytes(304));
+        ahead.clear();
+        QCOMPARE(ahead.bytes(), std::uint64_t(0));
     }
 };
 
