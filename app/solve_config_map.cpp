@@ -70,13 +70,16 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
 // The street whose sizes give a line too many bets and raises; nothing when
 // none does or when the pot or the stack is not one a solve takes (that is
 // said on its own). The set-up page asks at every edit, mostly of other
-// fields: the last answer is kept for the tree it was for.
+// fields, on the GUI thread: the lines are judged within a moment, by the
+// bound where that takes longer, and the last answer is kept for the tree it
+// was for.
 std::optional<int> longLineStreet(const SolveConfig& config) {
     thread_local std::optional<std::pair<quendal::TreeConfig, std::optional<int>>> last;
     try {
         quendal::TreeConfig tree = solve_tree_config(config);
         if (!last || !(last->first == tree)) {
-            const std::optional<int> street = quendal::ActionPlan::overlong_line_street(tree);
+            const std::optional<int> street = quendal::ActionPlan::overlong_line_street(
+                tree, quendal::ActionPlan::kQuickLineStateBudget);
             last.emplace(std::move(tree), street);
         }
         return last->second;

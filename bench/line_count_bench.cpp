@@ -1,8 +1,9 @@
 // How long the betting-line count and the memory estimate take, and what
 // they answer, on the spots that make them hard: long lines of small steps,
 // raises that fall back to the minimum raise, and trees of billions of nodes.
-// Then, for spots whose sizes differ street by street, how long an estimate
-// told to stop 0.1 s after it began takes to end.
+// The set-up page judges lines on a smaller budget. Then, for spots whose
+// sizes differ street by street, how long an estimate told to stop 0.1 s
+// after it began takes to end.
 //
 //   line_count_bench [LIMIT_GIB]   (the estimate's limit, 24 by default)
 #include "core/action_plan.h"
@@ -104,14 +105,20 @@ int main(int argc, char** argv) {
         {"33, 75 / 2.5x, a, flop", "Ah8d3c", 10, 100, "33, 75", "2.5x, a", "33, 75", "2.5x, a",
          "22+, A2+, K2+, Q2+", "22+, A2+, K2+, Q2+"},
     };
-    std::printf("| spot | line count | its time | estimate (limit %.0f GiB) | its time |\n",
-                limit_gib);
-    std::printf("|---|---|---|---|---|\n");
+    std::printf(
+        "| spot | line count | its time | the set-up page's | its time | estimate (limit %.0f "
+        "GiB) | its time |\n",
+        limit_gib);
+    std::printf("|---|---|---|---|---|---|---|\n");
     const auto row = [&](const char* name, const SolveConfig& config) {
         auto start = std::chrono::steady_clock::now();
         const quendal::ActionPlan::BettingLine line =
             quendal::ActionPlan::longest_betting_line(solve_tree_config(config), 200);
         const double line_ms = ms_since(start);
+        start = std::chrono::steady_clock::now();
+        const quendal::ActionPlan::BettingLine quick = quendal::ActionPlan::longest_betting_line(
+            solve_tree_config(config), 200, quendal::ActionPlan::kQuickLineStateBudget);
+        const double quick_ms = ms_since(start);
         start = std::chrono::steady_clock::now();
         const auto e = SolveSession::estimate_solve_memory(config, nullptr, limit);
         const double estimate_ms = ms_since(start);
@@ -120,8 +127,9 @@ int main(int argc, char** argv) {
             std::snprintf(figure, sizeof figure, "%s%.3g GB, %.3g nodes", e->at_least ? "> " : "",
                           e->total_bytes / 1e9, double(e->node_count));
         }
-        std::printf("| %s | %s%zu | %.1f ms | %s | %.1f ms |\n", name,
-                    line.count > 200 ? "> 200: " : "", line.count, line_ms, figure, estimate_ms);
+        std::printf("| %s | %s%zu | %.1f ms | %s%zu | %.1f ms | %s | %.1f ms |\n", name,
+                    line.count > 200 ? "> 200: " : "", line.count, line_ms,
+                    quick.count > 200 ? "> 200: " : "", quick.count, quick_ms, figure, estimate_ms);
     };
     for (const Spot& spot : spots) {
         row(spot.name, config_of(spot));

@@ -70,16 +70,26 @@ public:
         std::size_t count = 0;
         int street = -1;
     };
+    // Distinct betting situations the judgement of a tree's lines expands
+    // before its bound judges alone (about a second on the hardest spots):
+    // its lines come within a few of the limit in that many.
+    static constexpr std::size_t kLineStateBudget = 250'000;
+    // The budget of a judgement that must answer within a moment (about a
+    // tenth of a second), the full one being left to a thread of its own.
+    static constexpr std::size_t kQuickLineStateBudget = 50'000;
     // Judged without building the tree: never below the longest line of
     // the tree. Within `limit`, a proven bound (the exact count where the
     // cheapest steps are what makes lines long); past it, a line found that
-    // holds more, or the bound when the tree has too many betting
-    // situations to follow.
-    static BettingLine longest_betting_line(const TreeConfig& config, std::size_t limit);
+    // holds more, or the bound when the tree has more than `state_budget`
+    // betting situations to follow. A smaller budget judges sooner, and
+    // refuses what it leaves to the bound.
+    static BettingLine longest_betting_line(const TreeConfig& config, std::size_t limit,
+                                            std::size_t state_budget = kLineStateBudget);
     // The street (0 flop, 1 turn, 2 river) that gives the most bets and
     // raises when a line of the tree can hold more than
     // kMaxLineBetsAndRaises of them in all; nothing when it cannot.
-    static std::optional<int> overlong_line_street(const TreeConfig& config);
+    static std::optional<int> overlong_line_street(const TreeConfig& config,
+                                                   std::size_t state_budget = kLineStateBudget);
 
     // Building or walking a tree whose lines are too long throws
     // std::invalid_argument with this message.
@@ -107,9 +117,11 @@ public:
 
     // The figures of the plan this configuration would give, counted without
     // building or walking it: nodes of one betting state have subtrees of
-    // one shape, each counted once. The suit folding may be null. After each
-    // state first met, `keep_going` sees the figures so far (never more than
-    // the whole); false ends the count with them. False when ended.
+    // one shape, each counted once, on several threads. The suit folding may
+    // be null. As states are first met, `keep_going` sees the figures so far
+    // (never more than the whole; empty while the lines are judged, before
+    // any node is counted), on one thread at a time; false ends the count
+    // with them. False when ended.
     static bool count_shape(TreeConfig config, const Board& board,
                             const SuitIsomorphism* isomorphism, const CountProgress& keep_going,
                             ShapeCount& counted);
@@ -163,6 +175,12 @@ private:
 
     BuildContext root_context() const;
     class LineSearch;
+    // longest_betting_line, asking `stop` (if any) from time to time whether
+    // to give up: nothing once it says so.
+    static std::optional<BettingLine> judge_lines(const TreeConfig& config, std::size_t limit,
+                                                  std::size_t state_budget,
+                                                  const std::function<bool()>* stop);
+    static std::optional<int> overlong_street(const BettingLine& line);
     class ShapeCounter;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,

@@ -23,10 +23,8 @@ namespace {
 
 constexpr double kNoStep = std::numeric_limits<double>::infinity();
 
-// Expanded states past which a spot is judged by its bound alone (about a
-// second): its lines come within a few of the limit in that many distinct
-// betting situations.
-constexpr std::size_t kStateBudget = 250'000;
+// Expanded states between two looks at whether the search is to stop.
+constexpr std::size_t kStopLookEvery = 1024;
 
 // Geometric share of the pot at a spread of `spr` over `streets` streets,
 // within the size's cap.
@@ -102,7 +100,23 @@ struct StreetBound {
     // with `seat` to act; the last may be an all-in. Stops past `cap`.
     std::size_t raises_from(int seat, double level, double step, std::size_t cap) const {
         std::size_t count = 0;
+        bool by_minimum = false;  // the last raise added the step before it
         while (count <= cap) {
+            if (by_minimum) {
+                // A run of raises by the minimum raise alone, stepped over
+                // at once: the same levels, added one by one.
+                for (std::size_t k = minimum_raises(level, step, cap + 1 - count); k > 0; --k) {
+                    if (level + step >= room) {
+                        return count + 1;
+                    }
+                    level += step;
+                    ++count;
+                    seat = 1 - seat;
+                }
+                if (count > cap) {
+                    break;
+                }
+            }
             const double floor = raise_floor(seat, level);
             if (floor == kNoStep) {
                 return count + 1;
@@ -111,12 +125,57 @@ struct StreetBound {
             if (level + next >= room) {
                 return count + 1;
             }
+            by_minimum = next == step;
             level += next;
             step = next;
             ++count;
             seat = 1 - seat;
         }
         return count;
+    }
+
+    // How many of the next raises (at most `most`) add just `step` from the
+    // bet level `level`: while neither seat's least step passes it. Where
+    // every seat's least step grows with the level, each of a run of k such
+    // raises does when both seats' least steps at the level of its last
+    // (taken a little high, as the levels are added one by one) are within
+    // it; elsewhere, none is counted so.
+    std::size_t minimum_raises(double level, double step, std::size_t most) const {
+        if (!(step >= 1.0) || !floors_grow()) {
+            return 0;
+        }
+        const auto within = [&](std::size_t k) {
+            double last = level + double(k - 1) * step;
+            last += 1e-9 * (1.0 + std::fabs(last));
+            return std::max(raise_floor(0, last), raise_floor(1, last)) <= step;
+        };
+        if (most == 0 || !within(1)) {
+            return 0;
+        }
+        std::size_t low = 1;  // within
+        std::size_t high = most;
+        while (low < high) {
+            const std::size_t middle = low + (high - low + 1) / 2;
+            if (within(middle)) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return low;
+    }
+
+    // Every raise size's least step grows with the bet level (or stays).
+    bool floors_grow() const {
+        for (const StreetSizes* seat : {&sizes->oop, &sizes->ip}) {
+            for (const BetSize& size : seat->raises) {
+                if ((size.kind == kPotFraction && !(size.value >= 0.0)) ||
+                    (size.kind == kRelativeRaise && !(size.value >= 1.0))) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     // From a point where nobody has bet: OOP may open when `oop_to_act`,
@@ -163,7 +222,11 @@ void set_first_bets(StreetBound& bound, int street, double pot_low, double pot_h
 
 class ActionPlan::LineSearch {
 public:
-    LineSearch(const ActionPlan& shape, std::size_t limit) : shape_(shape), limit_(limit) {
+    // Expands at most `state_budget` states; `stop`, if any, is asked from
+    // time to time whether to give up.
+    LineSearch(const ActionPlan& shape, std::size_t limit, std::size_t state_budget,
+               const std::function<bool()>* stop)
+        : shape_(shape), limit_(limit), state_budget_(state_budget), stop_(stop) {
         const TreeConfig& config = shape.config_;
         raise_cap_ = raise_count_that_matters(config);
         for (int street = config.start_street + 1; street < 3; ++street) {
@@ -171,17 +234,22 @@ public:
         }
     }
 
-    BettingLine run() {
+    // Nothing once told to stop.
+    std::optional<BettingLine> run() {
         const BuildContext root = shape_.root_context();
         const PlanNode node = shape_.root_node(root);
         const std::optional<std::size_t> rest =
             visit(node, root, quick_bound(node, root, state_of(node, root), limit_));
         if (rest) {
-            return {*rest, -1};
+            return BettingLine{*rest, -1};
+        }
+        if (stopped_) {
+            return std::nullopt;
         }
         if (over_) {
             const auto most = std::max_element(path_at_over_.begin(), path_at_over_.end());
-            return {total(path_at_over_), static_cast<int>(most - path_at_over_.begin())};
+            return BettingLine{total(path_at_over_),
+                               static_cast<int>(most - path_at_over_.begin())};
         }
         // Too many situations to follow: the bound judges.
         return bound_of(node, root, limit_ + 1);
@@ -297,7 +365,11 @@ private:
         if (bound <= room) {
             return bound;
         }
-        if (++expanded_ > kStateBudget) {
+        if (++expanded_ > state_budget_) {
+            return std::nullopt;
+        }
+        if (stop_ != nullptr && expanded_ % kStopLookEvery == 0 && (*stop_)()) {
+            stopped_ = true;
             return std::nullopt;
         }
         std::vector<Child> children;
@@ -350,6 +422,9 @@ private:
 
     const ActionPlan& shape_;
     std::size_t limit_;
+    std::size_t state_budget_;
+    const std::function<bool()>* stop_;
+    bool stopped_ = false;
     std::int32_t raise_cap_ = 0;
     std::array<LaterStreet, 3> later_{};
     Runs path_{};
@@ -359,18 +434,30 @@ private:
     BettingStateMap<std::size_t> proven_;
 };
 
-ActionPlan::BettingLine ActionPlan::longest_betting_line(const TreeConfig& config,
-                                                         std::size_t limit) {
+std::optional<ActionPlan::BettingLine> ActionPlan::judge_lines(const TreeConfig& config,
+                                                               std::size_t limit,
+                                                               std::size_t state_budget,
+                                                               const std::function<bool()>* stop) {
     if (config.start_street > 2) {
-        return {};  // no street to bet on; building says so
+        return BettingLine{};  // no street to bet on; building says so
     }
     const Board no_board{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
     const ActionPlan shape(config, no_board, nullptr, ShapeOnly{});
-    return LineSearch(shape, limit).run();
+    return LineSearch(shape, limit, state_budget, stop).run();
 }
 
-std::optional<int> ActionPlan::overlong_line_street(const TreeConfig& config) {
-    const BettingLine line = longest_betting_line(config, kMaxLineBetsAndRaises);
+ActionPlan::BettingLine ActionPlan::longest_betting_line(const TreeConfig& config,
+                                                         std::size_t limit,
+                                                         std::size_t state_budget) {
+    return *judge_lines(config, limit, state_budget, nullptr);
+}
+
+std::optional<int> ActionPlan::overlong_line_street(const TreeConfig& config,
+                                                    std::size_t state_budget) {
+    return overlong_street(longest_betting_line(config, kMaxLineBetsAndRaises, state_budget));
+}
+
+std::optional<int> ActionPlan::overlong_street(const BettingLine& line) {
     if (line.count <= kMaxLineBetsAndRaises) {
         return std::nullopt;
     }

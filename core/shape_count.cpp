@@ -332,7 +332,14 @@ private:
 bool ActionPlan::count_shape(TreeConfig config, const Board& board,
                              const SuitIsomorphism* isomorphism, const CountProgress& keep_going,
                              ShapeCount& counted) {
-    if (const std::optional<int> street = overlong_line_street(config)) {
+    const std::function<bool()> stop = [&keep_going] { return !keep_going(ShapeCount{}); };
+    const std::optional<BettingLine> line =
+        judge_lines(config, kMaxLineBetsAndRaises, kLineStateBudget, &stop);
+    if (!line) {
+        counted = {};
+        return false;
+    }
+    if (const std::optional<int> street = overlong_street(*line)) {
         throw std::invalid_argument(overlong_line_message(*street));
     }
     const ActionPlan shape(std::move(config), board, isomorphism, ShapeOnly{});

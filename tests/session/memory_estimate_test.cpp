@@ -171,11 +171,36 @@ TEST(MemoryEstimate, CountsAnAstronomicallyWideTreeWhole) {
     EXPECT_FALSE(whole->at_least);
     EXPECT_GT(whole->node_count, 10'000'000'000ull);
     const std::atomic<bool> stop{true};
-    const auto stopped =
-        SolveSession::estimate_solve_memory(c, nullptr, std::numeric_limits<std::uint64_t>::max(), &stop);
+    const auto stopped = SolveSession::estimate_solve_memory(
+        c, nullptr, std::numeric_limits<std::uint64_t>::max(), &stop);
     ASSERT_TRUE(stopped.has_value());
     EXPECT_TRUE(stopped->at_least);
     EXPECT_LT(stopped->node_count, 10u);
+}
+
+// Turn sizes of many small steps whose lines take some 250,000 betting
+// situations to judge (and are then refused): a count told to stop ends
+// while they are judged, before any node is counted.
+TEST(MemoryEstimate, AStopEndsTheJudgementOfTheLinesToo) {
+    SolveConfig c;
+    c.board = "Td9d8dQd";
+    c.starting_street = "turn";
+    c.starting_pot = 1932;
+    c.effective_stack = 23622;
+    c.oop_range = "AA";
+    c.ip_range = "KK";
+    c.oop_sizing[1] = {"4e, 0.001, 0%, %1e, 20c, 5e", "25,5e, 4x, 3%20e", true};
+    c.ip_sizing[1] = {"66,25,0.1, 5", "0.01%, 1.01x,66,300c,%2e"};
+    c.oop_sizing[2] = {"0.01%, 5000c, %1e, 0", "75,%2e, 200c, 1.05x,2.5x, 0", true, true};
+    c.ip_sizing[2] = {"10, 2c, 5e", "2e, 1, 2.5x,2.5x, 100", true};
+    c.ip_jam_threshold_pct = 0.0;
+    std::string error;
+    const std::atomic<bool> stop{true};
+    const auto stopped = SolveSession::estimate_solve_memory(
+        c, &error, std::numeric_limits<std::uint64_t>::max(), &stop);
+    ASSERT_TRUE(stopped.has_value()) << error;
+    EXPECT_TRUE(stopped->at_least);
+    EXPECT_EQ(stopped->node_count, 0u);
 }
 
 TEST(MemoryEstimate, FailuresGiveNoFigure) {
