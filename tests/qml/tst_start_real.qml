@@ -23,38 +23,20 @@ TestCase {
         return found
     }
 
-    function riverSpot() {
-        const state = {
-            boardText: "KsQd7h4c2s", startingPot: 10, effectiveStack: 20, maxIterations: 10,
-            targetExploitability: 0, startingStreet: "river",
-            oopRangeText: "AA, KK, QQ, 77, AK, KQ, QJs", ipRangeText: "KK, QQ, JJ, AK, AQ, 98s"
-        }
-        for (const seat of ["oop", "ip"])
-            for (const street of ["Flop", "Turn", "River"]) {
-                state[seat + street + "BetSizesText"] = street === "River" ? "50" : ""
-                state[seat + street + "RaiseSizesText"] = street === "River" ? "a" : ""
-            }
-        return state
-    }
-
+    // A small river spot, quick to count and to solve.
     function openSetup() {
         shell.resetToNewProject()
-        shell.applyProjectState(riverSpot())
+        shell.applyProjectState({
+            boardText: "KsQd7h4c2s", startingPot: 10, effectiveStack: 20, maxIterations: 10,
+            targetExploitability: 0, startingStreet: "river", oopRangeText: "AA, KK, QQ, 77, AK, KQ, QJs",
+            ipRangeText: "KK, QQ, JJ, AK, AQ, 98s", oopRiverBetSizesText: "50", oopRiverRaiseSizesText: "a",
+            ipRiverBetSizesText: "50", ipRiverRaiseSizesText: "a"
+        })
         shell.syncPagesFromRoot()
         shell.navIndex = 1
         tryVerify(function () { return setup.visible && setup.width > 0 })
         tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's memory is counted")
         waitForRendering(setup)
-    }
-
-    function typeInto(name, text) {
-        const f = item(name, setup)
-        mouseClick(f)
-        f.selectAll()
-        keyClick(Qt.Key_Delete)
-        for (const c of text)
-            keyClick(c)
-        return f
     }
 
     function waitForTheStart() {
@@ -101,7 +83,11 @@ TestCase {
         verify(proceed.enabled)
 
         estimateLatch.hold()
-        typeInto("effectiveStackField", "30")
+        const stack = item("effectiveStackField", setup)
+        mouseClick(stack)
+        stack.selectAll()
+        keyClick(Qt.Key_3)
+        keyClick(Qt.Key_0)
         keyClick(Qt.Key_Tab)
         // Not the last spot's figure, nor its readiness, until this one's comes.
         compare(ramLine.text, "Solve RAM: counting…")
