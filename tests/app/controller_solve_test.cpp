@@ -2,6 +2,7 @@
 #include "../core/scoped_env.h"
 #include "app/app_controller.h"
 #include "app/process_memory.h"
+#include "held_estimates.h"
 #include "memory_group.h"
 #include "peak_resident.h"
 #include "session/node_lock_expansion.h"
@@ -276,7 +277,7 @@ private slots:
         cfg[key] = value;
         c.startSolveWithConfig(cfg);
         if (status.isEmpty()) {
-            QVERIFY(c.running());
+            QVERIFY(running.count() >= 1);  // a tiny solve may be over already
             QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
             QVERIFY(std::isfinite(c.resultEvOop()));
             return;
@@ -449,6 +450,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answers.count(), handled + 1, 20000);
         QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
         QCOMPARE(c.solveRequiredMemoryText(), QString(QChar(0x2014)));
+    }
+
+    // A start while the estimator counts its spot returns at once and waits
+    // for that answer (the last spot's figure is not shown meanwhile); the
+    // answer starts the solve or refuses it, and a cancel drops the waiting
+    // start. Once the figure is known, a start acts at once.
+    void aStartWaitsForTheEstimateOfItsSpot_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<qulonglong>("available");
+        QTest::addColumn<QString>("status");  // once answered; empty: it runs
+        QTest::newRow("fits") << false << qulonglong(12 * kGiB) << "";
+        QTest::newRow("does not fit") << false << qulonglong(8 << 20) << "Not enough memory: ";
+        QTest::newRow("cancelled") << true << qulonglong(12 * kGiB) << "Cancelled";
+    }
+
+    void aStartWaitsForTheEstimateOfItsSpot() {
+        QFETCH(bool, cancel);
+        QFETCH(qulonglong, available);
+        QFETCH(QString, status);
+        machine_.memory = PhysicalMemory{16 * kGiB, available};
+        test::HeldEstimates held;
+        ControllerEnvironment environment = machine_.environment();
+        environment.estimate = held.estimate();
+        AppController c(environment);
+        c.requestSolveMemoryEstimate(test::turnMap(3));
+        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
+        QVERIFY(c.solveRequiredMemoryBytes() != 0);
+
+        held.hold();
+        const QVariantMap spot = test::riverMap(5);
+        c.requestSolveMemoryEstimate(spot);
+        QVERIFY(c.solveRequiredMemoryCounting());
+        QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+        QCOMPARE(c.solveRequiredMemoryText(), QString(QChar(0x2014)));
+        QSignalSpy pending(&c, &AppController::startPendingChanged);
+        QSignalSpy running(&c, &AppController::runningChanged);
+        c.startSolveWithConfig(spot);
+        QVERIFY(c.startPending());
+        QVERIFY(!c.running());
+        QCOMPARE(c.statusText(), QString("Starting..."));
+        c.startSolveWithConfig(spot);
+        c.reSolveWithNodeLocks();
+        QCOMPARE(pending.count(), 1);
+        if (cancel) {
+            c.cancelSolve();
+            QVERIFY(!c.startPending());
+        }
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
+        QVERIFY(c.solveRequiredMemoryBytes() != 0);
+        QVERIFY(!c.startPending());
+        QCOMPARE(pending.count(), 2);
+        if (status.isEmpty()) {
+            QVERIFY(running.count() >= 1);  // a tiny solve may be over already
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        } else {
+            QVERIFY2(c.statusText().startsWith(status), qPrintable(c.statusText()));
+            QCOMPARE(running.count(), 0);
+            QVERIFY(c.lastSolveConfig().isEmpty());
+        }
+
+        held.hold();
+        c.startSolveWithConfig(spot);
+        QVERIFY(!c.startPending());
+        QCOMPARE(c.running(), available > (1ull << 30));
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 20000);
     }
 
     // The smallest sizes a user can type give a line one bet or raise per

@@ -6,6 +6,7 @@
 #include "bench_probe.h"
 #include "fake_controller.h"
 #include "fake_updates.h"
+#include "held_estimates.h"
 #include "shipped_translation.h"
 #include "test_translator.h"
 
@@ -21,6 +22,16 @@
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(TessavalPlugin)
+
+// The real controller's memory estimates, held back while a test says so.
+class EstimateLatch : public QObject {
+    Q_OBJECT
+
+public:
+    quendal_app::test::HeldEstimates estimates;
+    Q_INVOKABLE void hold() { estimates.hold(); }
+    Q_INVOKABLE void release() { estimates.release(); }
+};
 
 class Setup : public QObject {
     Q_OBJECT
@@ -46,7 +57,9 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
         languageManager_ = std::make_unique<quendal_app::LanguageManager>(engine);
-        controller_ = std::make_unique<quendal_app::AppController>();
+        quendal_app::ControllerEnvironment environment;
+        environment.estimate = estimateLatch_.estimates.estimate();
+        controller_ = std::make_unique<quendal_app::AppController>(environment);
         QObject::connect(languageManager_.get(),
                          &quendal_app::LanguageManager::currentLanguageChanged, controller_.get(),
                          &quendal_app::AppController::retranslate);
@@ -54,6 +67,7 @@ public slots:
                                                   languageManager_.get());
         engine->rootContext()->setContextProperty(QStringLiteral("appController"),
                                                   controller_.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("estimateLatch"), &estimateLatch_);
         // A folder of this run for the files a test writes.
         const QString files = settingsDir_.path() + QStringLiteral("/files");
         QDir().mkpath(files);
@@ -74,6 +88,7 @@ public slots:
     }
 
     void cleanupTestCase() {
+        estimateLatch_.release();
         controller_.reset();
         languageManager_.reset();
     }
@@ -98,6 +113,7 @@ private:
     }
 
     QTemporaryDir settingsDir_;
+    EstimateLatch estimateLatch_;
     std::unique_ptr<quendal_app::LanguageManager> languageManager_;
     std::unique_ptr<quendal_app::AppController> controller_;
 };

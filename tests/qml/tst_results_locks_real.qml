@@ -72,9 +72,15 @@ TestCase {
         return out
     }
 
-    function test_lockAndReSolve() {
+    // Also when the re-solve waits for the memory figure of its spot.
+    function test_lockAndReSolve_data() {
+        return [{ tag: "figure known" }, { tag: "figure being counted", held: true }]
+    }
+
+    function test_lockAndReSolve(data) {
         const p = createTemporaryObject(pageComponent, testCase)
         goToSolveSpy.target = p
+        goToSolveSpy.clear()
         appController.startSolveWithConfig(spot())
         solved()
         compare(p.currentMeta.nodeType, "decision")
@@ -94,8 +100,15 @@ TestCase {
         }
         verify(tilesLocked(p).every(function (locked) { return locked }))
 
+        if (data.held) {
+            appController.requestSolveMemoryEstimate(Object.assign(spot(), { effective_stack: 30 }))
+            estimateLatch.hold()
+            appController.requestSolveMemoryEstimate(spot())
+        }
         mouseClick(findChild(p, "reSolveButton"))
         compare(goToSolveSpy.count, 1)
+        compare(appController.startPending, !!data.held)
+        estimateLatch.release()
         solved()
 
         // The new result: the locked classes hold their locks; the page

@@ -112,12 +112,15 @@ TestCase {
         return [
             { tag: "cleared", row: "Running", text: "Ready", expect: "Completed" },
             { tag: "error word inside", row: "Running", text: "Done (Error: none)", expect: "Completed" },
-            { tag: "settled row keeps", row: "Cancelled", text: "Error: late", expect: "Cancelled" }
+            { tag: "settled row keeps", row: "Cancelled", text: "Error: late", expect: "Cancelled" },
+            { tag: "refused once its figure came", row: "Running", started: false,
+              text: "Not enough memory: this spot needs 30 GB, 12 GB are available", expect: "Failed" },
+            { tag: "cancelled before it began", row: "Running", started: false, text: "Cancelled", expect: "Cancelled" }
         ]
     }
 
     function test_endStatus(data) {
-        compare(Runs.endStatus(data.row, data.text), data.expect)
+        compare(Runs.endStatus(data.row, data.text, data.started), data.expect)
     }
 
     // A failed run is drawn like a cancelled one.

@@ -102,7 +102,7 @@ TestCase {
         verify(!percent.visible && !findChild(box.ring, "ringIndeterminate").visible)
     }
 
-    // Indeterminate: the arc shrinks away and turns; back, it regrows upright.
+    // Indeterminate: the arc goes at once and turns; back, it regrows upright.
     function test_ringIndeterminate() {
         const box = createTemporaryObject(ringComponent, testCase)
         const arc = findChild(box.ring, "ringArc")
@@ -111,7 +111,7 @@ TestCase {
         box.ring.indeterminate = true
         verify(findChild(box.ring, "ringSpin").running)
         verify(findChild(box.ring, "ringIndeterminate").visible && !findChild(box.ring, "ringPercent").visible)
-        tryCompare(arc, "animatedValue", 0, 2000)
+        compare(arc.animatedValue, 0)
         box.ring.indeterminate = false
         verify(!findChild(box.ring, "ringSpin").running)
         compare(arc.rotation, 0)

@@ -313,6 +313,7 @@ Item {
         ignoreUnknownSignals: true
         function onResultsChanged() { root._onResultsChanged() }
         function onRunningChanged() { root._onRunningChanged() }
+        function onStartPendingChanged() { root._onStartPendingChanged() }
         function onHandDistributions169Ready(nodeIndex) { root._onHandDistributions169Ready(nodeIndex) }
     }
 
@@ -381,13 +382,26 @@ Item {
         _startingSolveWithNodeLocks = true
         const starts = _solveStartCount
         controller.reSolveWithNodeLocks()
-        if (_solveStartCount !== starts)
+        // A start waiting for its memory figure settles when that comes.
+        if (_solveStartCount !== starts || controller.startPending)
             return
+        _endNodeLockReSolveRequest()
+    }
+
+    // The re-solve request started no solve.
+    function _endNodeLockReSolveRequest() {
         _startingSolveWithNodeLocks = false
         if (_lockClearDeferred) {
             _lockClearDeferred = false
             _clearLockEditState()
         }
+    }
+
+    // A waiting re-solve that ends without a solve (refused or cancelled)
+    // ends as a refused one does.
+    function _onStartPendingChanged() {
+        if (controller && !controller.startPending && !controller.running && _startingSolveWithNodeLocks)
+            _endNodeLockReSolveRequest()
     }
 
     // A locked node: locks edited here, else locks the controller holds.

@@ -1,0 +1,139 @@
+import QtQuick
+import QtTest
+import Tessaval
+
+// A start through the real window and controller while the set-up page's
+// memory estimate is still counting the spot (the estimate held back until
+// the test lets it go): the window answers, the header says the spot is
+// being counted, Escape drops the waiting start, and the answer starts the
+// solve. A start after a finished run draws its ring from nothing.
+TestCase {
+    id: testCase
+    name: "StartReal"
+    when: windowShown
+
+    property var window
+    property var shell
+    property var setup
+    property var solvePage
+
+    function item(name, parent) {
+        const found = findChild(parent || window.contentItem, name)
+        verify(found, name)
+        return found
+    }
+
+    // A small river spot, quick to count and to solve.
+    function openSetup() {
+        shell.resetToNewProject()
+        shell.applyProjectState({
+            boardText: "KsQd7h4c2s", startingPot: 10, effectiveStack: 20, maxIterations: 10,
+            targetExploitability: 0, startingStreet: "river", oopRangeText: "AA, KK, QQ, 77, AK, KQ, QJs",
+            ipRangeText: "KK, QQ, JJ, AK, AQ, 98s", oopRiverBetSizesText: "50", oopRiverRaiseSizesText: "a",
+            ipRiverBetSizesText: "50", ipRiverRaiseSizesText: "a"
+        })
+        shell.syncPagesFromRoot()
+        shell.navIndex = 1
+        tryVerify(function () { return setup.visible && setup.width > 0 })
+        tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's memory is counted")
+        waitForRendering(setup)
+    }
+
+    function waitForTheStart() {
+        tryVerify(function () { return !appController.running && !appController.startPending }, 60000)
+    }
+
+    function initTestCase() {
+        const component = Qt.createComponent("qrc:/Tessaval/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null, { width: 1540, height: 1200 })
+        window.show()
+        window.width = 1540
+        window.height = 1200
+        tryCompare(window, "visible", true)
+        shell = item("appShell")
+        setup = item("projectPage")
+        solvePage = item("solvePage")
+    }
+
+    function cleanup() {
+        estimateLatch.release()
+        waitForTheStart()
+    }
+
+    function cleanupTestCase() {
+        window.destroy()
+    }
+
+    function test_aStartWaitsForItsSpotsFigure_data() {
+        return [
+            { tag: "F5 while it counts", countingFirst: true },
+            { tag: "F5 right after Tab", countingFirst: false },
+            { tag: "Escape drops the waiting start", countingFirst: true, escape: true }
+        ]
+    }
+
+    function test_aStartWaitsForItsSpotsFigure(data) {
+        openSetup()
+        const ramLine = item("solveRamLine", setup)
+        const badge = item("setupSectionHeader", setup)
+        const proceed = item("continueToSolveButton", setup)
+        compare(ramLine.text, "Solve RAM: " + appController.solveRequiredMemoryText)
+        compare(badge.badge, "Ready")
+        verify(proceed.enabled)
+
+        estimateLatch.hold()
+        const stack = item("effectiveStackField", setup)
+        mouseClick(stack)
+        stack.selectAll()
+        keyClick(Qt.Key_3)
+        keyClick(Qt.Key_0)
+        keyClick(Qt.Key_Tab)
+        // Not the last spot's figure, nor its readiness, until this one's comes.
+        compare(ramLine.text, "Solve RAM: counting…")
+        compare(badge.badge, "")
+        verify(!proceed.enabled)
+        if (data.countingFirst)
+            tryVerify(function () { return appController.solveRequiredMemoryCounting })
+        compare(ramLine.text, "Solve RAM: counting…")
+
+        keyClick(Qt.Key_F5)
+        compare(shell.navIndex, 2)
+        verify(appController.startPending)
+        verify(!appController.running)
+        compare(item("statusLine", solvePage).text, "Starting solver…")
+        verify(!item("startButton", solvePage).enabled)
+        if (data.escape) {
+            keyClick(Qt.Key_Escape)
+            verify(!appController.startPending)
+            compare(appController.statusText, "Cancelled")
+            estimateLatch.release()
+            tryVerify(function () { return !appController.solveRequiredMemoryCounting }, 20000)
+            verify(!appController.running)
+            compare(appController.resultIterations, 0)
+            shell.navIndex = 1
+            compare(ramLine.text, "Solve RAM: " + appController.solveRequiredMemoryText)
+            compare(badge.badge, "Ready")
+            return
+        }
+        estimateLatch.release()
+        waitForTheStart()
+        compare(appController.statusText, "Done")
+        compare(appController.lastSolveConfig.effective_stack, 30)
+    }
+
+    // The ring of a finished run is full; the next start's first frame shows
+    // it empty, as the top bar's "0%" says.
+    function test_aStartAfterAFinishedRunDrawsTheRingFromNothing() {
+        openSetup()
+        keyClick(Qt.Key_F5)
+        waitForTheStart()
+        compare(appController.statusText, "Done")
+        const arc = item("ringArc", item("progressRing", solvePage))
+        tryCompare(arc, "animatedValue", 1)
+        mouseClick(item("startButton", solvePage))
+        verify(appController.running)
+        compare(arc.animatedValue, 0)
+        compare(item("statusPercent", item("topBar")).text, "0%")
+    }
+}
