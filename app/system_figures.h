@@ -1,14 +1,19 @@
 // Where the controller's machine figures and dates come from: the real
-// machine and clock by default, fixed ones in tests.
+// machine and clock by default, fixed ones in tests (and a node query of
+// their own, one that fails, say).
 #pragma once
 
 #include "app/platform_info.h"
+#include "session/solve_records.h"
 
 #include <QDateTime>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace quendal_app {
+
+class SolveSession;
 
 struct ControllerEnvironment {
     // Physical memory, or nothing when it cannot be read.
@@ -17,6 +22,10 @@ struct ControllerEnvironment {
     std::function<int()> processors = processor_count;
     // The local date and time.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    // A node's hand distributions, asked on a background thread; when empty,
+    // the session's own query answers.
+    std::function<HandDistributionsResult(const SolveSession&, std::uint64_t node)>
+        handDistributions;
 };
 
 }  // namespace quendal_app
