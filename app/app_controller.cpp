@@ -16,6 +16,10 @@ namespace {
 
 const QString kUnknown = QString(QChar(0x2014));
 
+// Distributions computed side by side: the node asked last starts as soon
+// as one of these is free, while those asked before go on.
+constexpr std::size_t kDistributionThreads = 4;
+
 // A count of bytes (not 0) in gigabytes, one decimal below 10 and none from
 // 10 up, and below a tenth of a gigabyte in whole megabytes, at least 1,
 // rather than "0.0 GB"; with `more` decimals past those.
@@ -89,7 +93,7 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
             return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
         });
 
-    distributionsThread_ = std::make_unique<TaskThread>();
+    distributionsPool_ = std::make_unique<NewestFirstPool>(kDistributionThreads);
     ahead_ = std::make_unique<NodeResultsAhead>(
         [this](std::uint64_t node) { return session_.node_stats_and_combos(node); },
         kResultsAheadBytes);
@@ -110,7 +114,7 @@ AppController::~AppController() {
     session_.wait_until_idle();
     // Distribution computations read the session: they end before it does,
     // and so does the computation ahead.
-    distributionsThread_.reset();
+    distributionsPool_.reset();
     ahead_.reset();
 }
 

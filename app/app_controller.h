@@ -6,13 +6,13 @@
 
 #include "app/delivery_gate.h"
 #include "app/memory_estimator.h"
+#include "app/newest_first_pool.h"
 #include "app/node_cache_budget.h"
 #include "app/node_lock_table.h"
 #include "app/node_records.h"
 #include "app/node_results_ahead.h"
 #include "app/project_file/project_file.h"
 #include "app/system_figures.h"
-#include "app/task_thread.h"
 #include "app/translatable_text.h"
 #include "session/solve_session.h"
 
@@ -306,8 +306,9 @@ private:
     // How project files are read and written here: on every core.
     ProjectFileWork fileWork() const;
     void nodeLocksFromVariantList(const QVariantList& locks);
+    // `result` is empty when the computation failed.
     void onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
-                                 const QVariantMap& result);
+                                 const std::optional<QVariantMap>& result);
     void deliverSolveMemoryEstimate(std::uint64_t generation, MemoryFigure figure);
     void setRequiredMemoryCounting(bool counting);
     // The memory a solve of the configuration takes, as the environment counts it.
@@ -460,11 +461,14 @@ private:
     mutable QHash<int, std::shared_ptr<const NodeStatsAndCombos>> statsAndCombosByNode_;
     mutable QHash<int, QVariantMap> distributionsByNode_;
     QSet<int> pendingDistributions_;
+    // Nodes whose computation failed, until they are asked again (once to
+    // hear so, then to try again).
+    QSet<int> failedDistributions_;
     // Distributions started before the caches were last cleared store nothing.
     std::uint64_t cacheEpoch_ = 0;
-    // Where the distributions are computed; made after the session, whose
-    // queries it runs, and stopped before it.
-    std::unique_ptr<TaskThread> distributionsThread_;
+    // Where the distributions are computed, the node asked last first; made
+    // after the session, whose queries it runs, and stopped before it.
+    std::unique_ptr<NewestFirstPool> distributionsPool_;
     // Statistics and combos of the nodes a click may reach next; made after
     // the session, whose queries it runs, and stopped before it.
     std::unique_ptr<NodeResultsAhead> ahead_;

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QDebug>
 #include <cmath>
+#include <exception>
+#include <optional>
 
 namespace quendal_app {
 
@@ -554,17 +557,23 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         cacheUsed(nodeIndex);
         return *it;
     }
+    // A computation that failed is told once; asking again tries again.
+    if (failedDistributions_.remove(nodeIndex)) {
+        return map;
+    }
     map["pending"] = true;
     map["error"] = QStringLiteral("Computing\u2026");
     if (pendingDistributions_.contains(nodeIndex)) {
+        distributionsPool_->raise(nodeIndex);  // still waiting: it goes first now
         return map;
     }
     pendingDistributions_.insert(nodeIndex);
     const std::uint64_t epoch = cacheEpoch_;
     const SolveSession* session = &session_;
+    const auto query = environment_.handDistributions;
     // The answer comes back through the delivery gate, like the solve's
     // reports: one lock orders every hand-off to this thread.
-    const auto compute = [session, nodeIndex] {
+    const auto compute = [session, query, nodeIndex] {
         QVariantMap result{{"ok", false},
                            {"pending", false},
                            {"nodeIndex", nodeIndex},
@@ -574,8 +583,9 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
                            {"equityOop", QVariantList()},
                            {"equityIp", QVariantList()},
                            {"error", QString()}};
+        const auto node = static_cast<std::uint64_t>(nodeIndex);
         const HandDistributionsResult r =
-            session->node_hand_distributions(static_cast<std::uint64_t>(nodeIndex));
+            query ? query(*session, node) : session->node_hand_distributions(node);
         if (!r.ok) {
             result["error"] = QStringLiteral("Distributions unavailable (no live solve state).");
             return result;
@@ -603,8 +613,16 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         result["ok"] = true;
         return result;
     };
-    distributionsThread_->queue([this, gate = gate_, compute, nodeIndex, epoch] {
-        gate->post([this, nodeIndex, epoch, result = compute()] {
+    distributionsPool_->queue(nodeIndex, [this, gate = gate_, compute, nodeIndex, epoch] {
+        std::optional<QVariantMap> result;
+        try {
+            result = compute();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Distributions of node" << nodeIndex << "failed:" << e.what();
+        } catch (...) {
+            qWarning().noquote() << "Distributions of node" << nodeIndex << "failed";
+        }
+        gate->post([this, nodeIndex, epoch, result = std::move(result)] {
             onDistributionsFinished(nodeIndex, epoch, result);
         });
     });
@@ -612,13 +630,17 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
 }
 
 void AppController::onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
-                                            const QVariantMap& result) {
+                                            const std::optional<QVariantMap>& result) {
     if (cacheEpoch != cacheEpoch_) {
         return;  // the caches were cleared meanwhile: this answer belongs to nothing shown
     }
     pendingDistributions_.remove(nodeIndex);
-    distributionsByNode_.insert(nodeIndex, result);
-    cacheStored(nodeIndex, {NodeCache::Distributions, {}}, approximateBytes(result));
+    if (result) {
+        distributionsByNode_.insert(nodeIndex, *result);
+        cacheStored(nodeIndex, {NodeCache::Distributions, {}}, approximateBytes(*result));
+    } else {
+        failedDistributions_.insert(nodeIndex);
+    }
     emit handDistributions169Ready(nodeIndex);
 }
 

@@ -122,6 +122,8 @@ void AppController::clearNodeCaches() {
     ahead_->clear();
     distributionsByNode_.clear();
     pendingDistributions_.clear();
+    failedDistributions_.clear();
+    distributionsPool_->dropWaiting();  // nobody will be shown those
     cacheBudget_.clear();
     stored_.clear();
     aside_.reset();  // the file set aside goes with it

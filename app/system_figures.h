@@ -1,5 +1,6 @@
 // Where the controller's machine figures and dates come from: the real
-// machine and clock by default, fixed ones in tests.
+// machine and clock by default, fixed ones in tests (and a node query of
+// their own, one that fails, say).
 #pragma once
 
 #include "app/platform_info.h"
@@ -12,6 +13,8 @@
 #include <optional>
 
 namespace quendal_app {
+
+class SolveSession;
 
 struct ControllerEnvironment {
     // Physical memory, or nothing when it cannot be read.
@@ -26,6 +29,10 @@ struct ControllerEnvironment {
     std::function<std::optional<SolveMemoryEstimate>(
         const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop)>
         estimate;
+    // A node's hand distributions, asked on a background thread; when empty,
+    // the session's own query answers.
+    std::function<HandDistributionsResult(const SolveSession&, std::uint64_t node)>
+        handDistributions;
 };
 
 }  // namespace quendal_app

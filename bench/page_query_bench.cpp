@@ -18,10 +18,19 @@
 // visit's total, the processor time of the first visit summed over every
 // thread of the process (a figure that a busy machine disturbs less than the
 // wall time) and the cached visit's total.
+//
+//   page_query_bench [ITERATIONS] [THREADS] [SPOT] distributions
+//
+// asks instead for the hand distributions of eight nodes in a row, the root
+// first, as a user who opens the Distributions dialog at one node after
+// another, and prints how long each waits for its answer, above all the
+// node asked last (the one the dialog shows).
 #include "app/app_controller.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -163,6 +172,73 @@ void timeNode(const AppController& c, const char* label, int n) {
         parts.c_str());
 }
 
+// The node reached from `node` by the decisions `path`, each chance node on
+// the way taking its first card; -1 when the tree has no such line.
+int follow(const AppController& c, int node, const std::vector<int>& path) {
+    for (const int action : path) {
+        while (node >= 0 && c.nodeMeta(node).value("nodeType").toString() == "chance") {
+            node = child(c, node, 0);
+        }
+        node = node >= 0 ? child(c, node, action) : -1;
+    }
+    while (node >= 0 && c.nodeMeta(node).value("nodeType").toString() == "chance") {
+        node = child(c, node, 0);
+    }
+    return node;
+}
+
+// Asks the distributions of eight nodes, the root first, and waits until
+// each is answered.
+int timeDistributions(QCoreApplication& app, AppController& c) {
+    const std::vector<std::vector<int>> paths = {{},     {0},    {1},    {2},
+                                                 {0, 0}, {0, 1}, {1, 1}, {0, 0, 0, 0}};
+    std::vector<int> nodes;
+    for (const std::vector<int>& path : paths) {
+        const int node = follow(c, 0, path);
+        if (node < 0 || c.nodeMeta(node).value("nodeType").toString() != "decision") {
+            std::fprintf(stderr, "the spot has no decision node on a line of %zu actions\n",
+                         path.size());
+            return 1;
+        }
+        nodes.push_back(node);
+    }
+    QHash<int, double> waits;
+    QElapsedTimer since;
+    QObject::connect(&c, &AppController::handDistributions169Ready, [&](int node) {
+        if (!waits.contains(node) && !c.nodeHandDistributions169(node)["pending"].toBool()) {
+            waits.insert(node, ms(since));
+        }
+        if (waits.size() == static_cast<int>(nodes.size())) {
+            app.quit();
+        }
+    });
+    // Each asked right after the one before, as fast as a user can open the
+    // dialog again: the waits count from the last ask.
+    QElapsedTimer asking;
+    asking.start();
+    for (const int node : nodes) {
+        c.nodeHandDistributions169(node);
+    }
+    since.start();
+    const double askingMs = ms(asking);
+    app.exec();
+    std::string parts;
+    for (const int node : nodes) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%s{\"node\":%d,\"wait_ms\":%.0f}",
+                      parts.empty() ? "" : ",", node, waits.value(node));
+        parts += buffer;
+    }
+    double all = 0.0;
+    for (const double w : waits) {
+        all = std::max(all, w);
+    }
+    std::printf(
+        "{\"asking_ms\":%.2f,\"last_wait_ms\":%.0f,\"all_answered_ms\":%.0f,\"nodes\":[%s]}\n",
+        askingMs, waits.value(nodes.back()), all, parts.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,8 +246,10 @@ int main(int argc, char** argv) {
     const int iterations = argc > 1 ? std::atoi(argv[1]) : 4;
     const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
     const std::string spot = argc > 3 ? argv[3] : "flop";
-    if (spot != "flop" && spot != "deep") {
-        std::fprintf(stderr, "usage: page_query_bench [ITERATIONS] [THREADS] [flop|deep]\n");
+    const std::string mode = argc > 4 ? argv[4] : "";
+    if ((spot != "flop" && spot != "deep") || (!mode.empty() && mode != "distributions")) {
+        std::fprintf(
+            stderr, "usage: page_query_bench [ITERATIONS] [THREADS] [flop|deep] [distributions]\n");
         return 2;
     }
     AppController controller;
@@ -202,6 +280,9 @@ int main(int argc, char** argv) {
         static_cast<long long>(solve.elapsed()), static_cast<long long>(finalizingMs),
         qPrintable(controller.statusText()));
     std::fflush(stdout);
+    if (mode == "distributions") {
+        return timeDistributions(app, controller);
+    }
     const AppController& c = controller;
     const int afterCheck = child(c, 0, 0);
     timeNode(c, "root", 0);

@@ -268,6 +268,24 @@ TestCase {
             compare(calls[0], [data.entry.board.substr(0, 10), data.entry.oop, data.entry.ip])
     }
 
+    // A hand stopped at a mistake is raked from the pot at the node of the
+    // mistake, as the spot it was played in, beside no winner and no amount.
+    function test_stoppedHandRake_data() {
+        return [
+            { tag: "raked", pot: 10, oop: 5, ip: 5, pct: 5, cap: 0, rake: "0.50" },
+            { tag: "no rake", pot: 10, oop: 5, ip: 5, pct: 0, cap: 3, rake: "0.00" },
+            { tag: "capped", pot: 100, oop: 50, ip: 50, pct: 5, cap: 3, rake: "3.00" },
+            { tag: "facing a bet: the matched pot", pot: 17.5, oop: 12.5, ip: 5, pct: 5, cap: 0, rake: "0.50" }
+        ]
+    }
+    function test_stoppedHandRake(data) {
+        const d = Details.buildDetails({ board: "AsKs2h", line: "OOP: Check", pot: data.pot, investedOop: data.oop,
+                                         investedIp: data.ip, oop: "QhQd", ip: "8h8d", evLoss: 1, isMistake: true,
+                                         rakePercent: data.pct, rakeCap: data.cap }, {})
+        compare([d.winner, Details.chipsOrDash(d.wonAmount), Details.chipsOrDash(d.rakeTaken)],
+                ["\u2014", "\u2014", data.rake])
+    }
+
     function test_detailsBoard_data() {
         return [
             { tag: "flop", board: "AsKs2h", want: ["AsKs2h", "AsKs2h", "", ""] },

@@ -156,7 +156,8 @@ function buildDetails(entry, opts) {
         riverActions: byStreet[2],
         winner: winner,
         wonAmount: wonAmount(winner, _num(e.pot), _num(e.investedOop), _num(e.investedIp)),
-        rakeTaken: stopped ? NaN : rakeTaken(matchedPot(e.pot, e.investedOop, e.investedIp), e.rakePercent, e.rakeCap)
+        // A hand stopped at a mistake is raked from the pot at that node.
+        rakeTaken: rakeTaken(matchedPot(e.pot, e.investedOop, e.investedIp), e.rakePercent, e.rakeCap)
     }
 }
 
