@@ -1,5 +1,5 @@
-// Where the controller's machine figures and dates come from: the real
-// machine and clock by default, fixed ones in tests.
+// Where the controller's machine figures, dates and memory counts come
+// from: the real machine, clock and session by default, fixed ones in tests.
 #pragma once
 
 #include "app/platform_info.h"
