@@ -1,6 +1,6 @@
-// Where the controller's machine figures and dates come from: the real
-// machine and clock by default, fixed ones in tests (and a node query of
-// their own, one that fails, say).
+// Where the controller's machine figures, dates and memory counts come
+// from: the real machine, clock and session by default, fixed ones in tests
+// (and a node query of their own, one that fails, say).
 #pragma once
 
 #include "app/platform_info.h"
