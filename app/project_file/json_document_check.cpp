@@ -24,6 +24,9 @@ constexpr std::size_t kIndexedDepth = 3;
 // An array of the third level keeps where every so many of its elements
 // begin.
 constexpr std::size_t kMarkStride = 64;
+// The containers of the fifth level (a node cache entry's data) the check
+// keeps the ends of: those at least this long.
+constexpr qsizetype kLargeValue = 4096;
 
 bool isHexDigit(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -76,9 +79,11 @@ public:
 
     // The whole text.
     explicit DocumentCheck(const JsonSkeleton& s)
-        : s_(s), t_(s.text_.constData()), size_(s.text_.size()) {}
-    // A piece of an array of the third level, from one of its elements on.
-    DocumentCheck(const JsonSkeleton& s, JsonSkeleton::ElementIndex& index, qsizetype stop,
+        : s_(s), t_(s.text_.constData()), size_(s.text_.size()), large_(&s.large_) {}
+    // A piece of an array of the third level, from one of its elements on;
+    // the large values it finds go to `large`.
+    DocumentCheck(const JsonSkeleton& s, JsonSkeleton::ElementIndex& index,
+                  std::vector<std::pair<qsizetype, qsizetype>>& large, qsizetype stop,
                   const std::atomic<std::size_t>* limit, std::size_t piece)
         : s_(s),
           t_(s.text_.constData()),
@@ -88,7 +93,8 @@ public:
           piece_index_(&index),
           stop_(stop),
           limit_(limit),
-          piece_(piece) {}
+          piece_(piece),
+          large_(&large) {}
 
     // Checks the value at `pos` (the document's, or from the piece's first
     // element on); `pos` is where it stopped: past the document, at the
@@ -259,6 +265,7 @@ private:
             qsizetype begin = 0, stop = 0, end = 0;
             Stop outcome = Stop::Failed;
             JsonSkeleton::ElementIndex index;
+            std::vector<std::pair<qsizetype, qsizetype>> large;
         };
         std::vector<Piece> pieces(count);
         std::atomic<std::size_t> limit{count};  // the pieces from here on lie past the array
@@ -272,7 +279,7 @@ private:
             p.end = p.begin;
             p.outcome = Stop::Reached;
             if (p.begin < p.stop) {
-                DocumentCheck piece(s_, p.index, p.stop, &limit, k);
+                DocumentCheck piece(s_, p.index, p.large, p.stop, &limit, k);
                 p.outcome = piece.run(p.end);
             }
             if (p.outcome == Stop::Closed) {
@@ -289,6 +296,7 @@ private:
                 index.marks.emplace_back(index.count + number, at);
             }
             index.count += p.index.count;
+            s_.large_.insert(s_.large_.end(), p.large.begin(), p.large.end());
             pos_ = p.end;
             switch (p.outcome) {
                 case Stop::Failed:
@@ -314,6 +322,9 @@ private:
 
     void enter() {
         open_.push_back(t_[pos_]);
+        if (open_.size() == kIndexedDepth + 2) {
+            large_begin_ = pos_;
+        }
         if (piece_index_ == nullptr && open_.size() <= kIndexedDepth) {
             indexed_.push_back(s_.ends_.size());
             s_.ends_.emplace_back(pos_, pos_);
@@ -323,6 +334,9 @@ private:
 
     void leave() {  // at the closing bracket
         ++pos_;
+        if (open_.size() == kIndexedDepth + 2 && pos_ - large_begin_ >= kLargeValue) {
+            large_->emplace_back(large_begin_, pos_);
+        }
         if (piece_index_ == nullptr && open_.size() <= kIndexedDepth) {
             s_.ends_[indexed_.back()].second = pos_;
             indexed_.pop_back();
@@ -419,6 +433,8 @@ private:
     const qsizetype stop_ = 0;
     const std::atomic<std::size_t>* const limit_ = nullptr;
     const std::size_t piece_ = 0;
+    std::vector<std::pair<qsizetype, qsizetype>>* const large_;
+    qsizetype large_begin_ = 0;  // of the open container of the fifth level
 };
 
 bool JsonSkeleton::check_document(qsizetype& pos) const {

@@ -46,7 +46,14 @@ qsizetype JsonSkeleton::known_end(qsizetype begin) const {
     return it->second;
 }
 
-std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos, bool known) const {
+qsizetype JsonSkeleton::large_end(qsizetype begin) const {
+    const auto it = std::lower_bound(
+        large_.cbegin(), large_.cend(), begin,
+        [](const std::pair<qsizetype, qsizetype>& e, qsizetype b) { return e.first < b; });
+    return it != large_.cend() && it->first == begin ? it->second : begin;
+}
+
+std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos, bool outer) const {
     skip_space(pos);
     if (pos >= text_.size()) {
         return std::nullopt;
@@ -58,8 +65,8 @@ std::optional<JsonSpan> JsonSkeleton::scan_value(qsizetype& pos, bool known) con
             return std::nullopt;
         }
     } else if (open == '{' || open == '[') {
-        if (const qsizetype end = known ? known_end(pos) : pos; end > pos) {
-            span.end = end;  // a container of the outer levels
+        if (const qsizetype end = outer ? known_end(pos) : large_end(pos); end > pos) {
+            span.end = end;  // a container whose end the check kept
             pos = end;
             return span;
         }
@@ -110,6 +117,7 @@ std::optional<JsonSpan> JsonSkeleton::root() const {
     const qsizetype begin = pos;
     ends_.clear();
     indexes_.clear();
+    large_.clear();
     next_ = 0;
     const bool whole = check_document(pos);
     const qsizetype end = pos;
@@ -117,6 +125,7 @@ std::optional<JsonSpan> JsonSkeleton::root() const {
     if (!whole || pos != text_.size()) {
         ends_.clear();
         indexes_.clear();
+        large_.clear();
         return std::nullopt;
     }
     return JsonSpan{begin, end, text_[begin]};

@@ -67,7 +67,8 @@ public:
     // The members of the object that begins at `pos` (moved past it) into
     // `out`, in text order: each key as written between its quotes, and its
     // value. False when no object begins there. Unlike the other functions,
-    // it may be called on several threads at once.
+    // it may be called on several threads at once; the end of a member's
+    // large value (a node cache entry's data) is known from the check.
     bool member_spans_at(qsizetype& pos,
                          std::vector<std::pair<std::string_view, JsonSpan>>& out) const;
 
@@ -141,9 +142,10 @@ private:
     // Checks the document from `pos` (its first value) and keeps the ends of
     // its outer containers; `pos` ends past the value. True when it is whole.
     bool check_document(qsizetype& pos) const;
-    // The value at `pos`; `known` looks up the ends of outer containers
-    // the check kept.
-    std::optional<JsonSpan> scan_value(qsizetype& pos, bool known = true) const;
+    // The value at `pos`. The ends of the containers the check kept are
+    // looked up: with `outer`, those of the outer levels, else those of the
+    // large ones of the fifth level (which may be done on several threads).
+    std::optional<JsonSpan> scan_value(qsizetype& pos, bool outer = true) const;
     bool scan_string(qsizetype& pos) const;
     bool flat_string(qsizetype& pos, qsizetype end, std::string_view& out) const;
     bool flat_scalar(qsizetype& pos, qsizetype end, JsonScalar& out) const;
@@ -169,6 +171,11 @@ private:
     mutable std::size_t next_ = 0;  // the entry after the one last looked up
     // The arrays of the third level by where they begin, in text order.
     mutable std::vector<std::pair<qsizetype, ElementIndex>> indexes_;
+    // Where each large container of the fifth level (a node cache entry's
+    // data) begins and ends, in text order, as the check found them.
+    mutable std::vector<std::pair<qsizetype, qsizetype>> large_;
+    // The end of such a container that begins at `begin`, else `begin`.
+    qsizetype large_end(qsizetype begin) const;
     // The end of a container of the outer levels that begins at `begin`,
     // else `begin`.
     qsizetype known_end(qsizetype begin) const;

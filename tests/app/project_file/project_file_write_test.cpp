@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -190,6 +191,77 @@ private slots:
             QVERIFY2(same(f), QByteArray::number(double(f), 'g', 17).constData());
         }
         QVERIFY(same(2.5e-324) && same(1e-120) && same(0.1));
+        // Any number: random doubles of every size and sign, and the sizes
+        // where Qt turns to an exponent.
+        const auto sameNumber = [&](double v) {
+            const QByteArray qt = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+            return QByteArray(text, writeJsonNumber(text, v) - text) == qt;
+        };
+        for (int i = 0; i < 200000; ++i) {
+            const double v = std::bit_cast<double>(random.generate64());
+            const double sized = std::ldexp(random.generateDouble() - 0.5, random.bounded(-90, 90));
+            QVERIFY2(!std::isfinite(v) || sameNumber(v), QByteArray::number(v, 'g', 17));
+            QVERIFY2(sameNumber(sized), QByteArray::number(sized, 'g', 17));
+        }
+        for (const double v : {100.0, 1e5, 12345678.0, 1e15, 9.1e15, 123456789012345678.0, 1e-5,
+                               1e-4, 1.2e-5, 1e99, 1e-99, 9.99e98, -0.5, -1e5}) {
+            QVERIFY2(sameNumber(v), QByteArray::number(v, 'g', 17));
+        }
+    }
+
+    // Rows are written without Qt's JSON types, to the same bytes: as the
+    // node queries give them, as a file gives them back, and any other value.
+    void textAsQtWritesIt() {
+        const auto qt = [](const QVariant& value, int indent) {
+            const QJsonValue json = QJsonValue::fromVariant(value);
+            QByteArray text = json.isObject()
+                                  ? QJsonDocument(json.toObject()).toJson(QJsonDocument::Indented)
+                                  : QJsonDocument(json.toArray()).toJson(QJsonDocument::Indented);
+            text.chop(1);
+            return text.replace("\n", "\n" + QByteArray(indent, ' '));
+        };
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QVariantList values;
+        for (int n = 0; n < 3; ++n) {
+            for (const QVariant& v :
+                 {QVariant(c.nodeHandStrategy(n)), QVariant(c.nodeHandCombos(n)),
+                  QVariant(c.nodeHandBuckets(n)), QVariant(c.nodeActionStats(n)),
+                  QVariant(c.nodeSeatHandCombos(n, "IP"))}) {
+                values << v << QJsonDocument::fromJson(qt(v, 0)).toVariant();
+            }
+        }
+        const QVariantList odd{QString("\x01\x1f\b\f\n\r\t\"\\/\x7f"),
+                               QString::fromUtf8("é \xF0\x9F\x98\x80"),
+                               QVariantMap{{QString::fromUtf8("é"), 1}, {"z", 2}},
+                               QVariantMap(),
+                               QVariantList(),
+                               QVariantList{QVariantList(), QVariantMap()},
+                               std::numeric_limits<double>::quiet_NaN(),
+                               -std::numeric_limits<double>::infinity(),
+                               -0.0,
+                               1e15,
+                               9.1e15,
+                               std::ldexp(1.0, 53),
+                               0.1f,
+                               -7,
+                               qint64(1) << 60,
+                               7u,
+                               qulonglong(5),
+                               short(3),
+                               true,
+                               QVariant::fromValue(nullptr),
+                               QVariant(),
+                               QStringList{"x"},
+                               QByteArray("bytes"),
+                               QDate(2026, 12, 13)};
+        values << QVariant(odd) << QVariant(QVariantMap{{"odd", odd}, {"rows", values.first()}});
+        for (const QVariant& v : values) {
+            for (const int indent : {0, 16}) {
+                QCOMPARE(jsonText(v, indent), qt(v, indent));
+            }
+        }
     }
 
     void aFailedSaveKeepsTheOldFile() {
