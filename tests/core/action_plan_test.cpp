@@ -289,6 +289,44 @@ TEST(ActionPlan, OverlongLinesAreNeitherBuiltNorWalked) {
     }
 }
 
+// The count by betting state gives the walk's figures, on one thread or
+// several: a two-tone flop, where the turn's suit decides how many river
+// cards a deal folds away, raises by a multiple of the bet level, and a lead
+// offered only after OOP called.
+TEST(ActionPlan, CountByStateIsTheWalksCount) {
+    TreeConfig c = config(0, 100, 187);
+    for (StreetConfig* street : {&c.flop, &c.turn, &c.river}) {
+        street->oop = parse_street_sizes("100%, a", "2x");
+        street->ip = parse_street_sizes("25%", "2x");
+        if (street != &c.flop) {
+            street->oop_lead = parse_bet_size_list("75%", false);
+        }
+    }
+    const CardContext ctx = context("Ah8h3c");
+    ActionPlan::ShapeCount walked;
+    ActionPlan::walk_shape(c, ctx.board, &ctx.suit_isomorphism,
+                           [&](const PlanNode& node, std::size_t n, std::uint64_t copies) {
+                               walked.nodes += copies;
+                               walked.children += n * copies;
+                               if (node.type == kDecisionNode && n != 0) {
+                                   walked.decisions += copies;
+                                   walked.decision_children[node.player] += n * copies;
+                               }
+                               return true;
+                           });
+    for (const char* workers : {"1", "8"}) {
+        ScopedEnv limit("QUENDAL_ACTIONPLAN_MAX_WORKERS", workers);
+        ActionPlan::ShapeCount counted;
+        ASSERT_TRUE(ActionPlan::count_shape(
+            c, ctx.board, &ctx.suit_isomorphism, [](const ActionPlan::ShapeCount&) { return true; },
+            counted));
+        EXPECT_EQ(counted.nodes, walked.nodes) << workers;
+        EXPECT_EQ(counted.children, walked.children) << workers;
+        EXPECT_EQ(counted.decisions, walked.decisions) << workers;
+        EXPECT_EQ(counted.decision_children, walked.decision_children) << workers;
+    }
+}
+
 TEST(ActionPlan, UnknownStreetLeavesTheConstructor) {
     const CardContext ctx = context("AhKd7c2s9h");
     EXPECT_THROW_MSG(ActionPlan(config(3), ctx), std::logic_error, "Unknown street");

@@ -131,5 +131,73 @@ TEST(BettingLine, LinesPastTheBoundAreFound) {
     }
 }
 
+// Spots whose sizes differ street by street. A line counted below the
+// tree's own would let a tree past the limit through; a spot whose betting
+// situations outnumber the budget is judged by its bound.
+TEST(BettingLine, SpotsStreetByStreet) {
+    struct Seat {
+        const char *bets, *raises;
+    };
+    const struct {
+        const char* name;
+        std::uint8_t street;
+        std::int32_t pot, stack;
+        double oop_threshold, ip_threshold;
+        Seat turn_oop, turn_ip, river_oop, river_ip;
+        bool river_lead;  // an empty one: no lead
+        std::size_t budget;
+        bool refused;
+    } spots[] = {
+        {"a pot share's raise floor is rounded down",
+         1,
+         1,
+         20,
+         0.5,
+         0.0,
+         {"", "0.01%"},
+         {"", "1e,1.01x,1%1e"},
+         {"1%5e,0.5%,1%5e", "10%"},
+         {"20c,75%", "%3e"},
+         false,
+         ActionPlan::kLineStateBudget,
+         false},
+        {"many small sizes reach the budget",
+         1,
+         1932,
+         23622,
+         0.0,
+         0.0,
+         {"4e,0.001%,0%,%1e,20c,5e,a", "25%,5e,4x,3%20e,a"},
+         {"66%,25%,0.1%,5%", "0.01%,1.01x,66%,300c,%2e"},
+         {"0.01%,5000c,%1e,0%,a", "75%,%2e,200c,1.05x,2.5x,0%,a"},
+         {"10%,2c,5e,a", "2e,1%,2.5x,2.5x,100%,a"},
+         true,
+         ActionPlan::kQuickLineStateBudget,
+         true},
+    };
+    for (const auto& spot : spots) {
+        TreeConfig c;
+        c.start_street = spot.street;
+        c.starting_pot = spot.pot;
+        c.effective_stack = spot.stack;
+        c.allin_threshold_oop = spot.oop_threshold;
+        c.allin_threshold_ip = spot.ip_threshold;
+        c.turn.oop = parse_street_sizes(spot.turn_oop.bets, spot.turn_oop.raises);
+        c.turn.ip = parse_street_sizes(spot.turn_ip.bets, spot.turn_ip.raises);
+        c.river.oop = parse_street_sizes(spot.river_oop.bets, spot.river_oop.raises);
+        c.river.ip = parse_street_sizes(spot.river_ip.bets, spot.river_ip.raises);
+        if (spot.river_lead) {
+            c.river.oop_lead.emplace();
+        }
+        const std::size_t counted = ActionPlan::longest_betting_line(c, 200, spot.budget).count;
+        if (spot.refused) {
+            EXPECT_GT(counted, 200u) << spot.name;
+            continue;
+        }
+        const CardContext ctx(make_board("AhKd7c2s"), {parse_range("AA"), parse_range("KK")});
+        EXPECT_GE(counted, longest_line(ActionPlan(c, ctx))) << spot.name;
+    }
+}
+
 }  // namespace
 }  // namespace quendal
