@@ -3,9 +3,9 @@
 #include "app/node_query_rows.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
-#include <QDebug>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -573,7 +573,9 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
     const auto query = environment_.handDistributions;
     // The answer comes back through the delivery gate, like the solve's
     // reports: one lock orders every hand-off to this thread.
-    const auto compute = [session, query, nodeIndex] {
+    // Nothing when the session could not compute them (it answers nothing
+    // when its own computation failed): asking again tries again.
+    const auto compute = [session, query, nodeIndex]() -> std::optional<QVariantMap> {
         QVariantMap result{{"ok", false},
                            {"pending", false},
                            {"nodeIndex", nodeIndex},
@@ -587,8 +589,7 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         const HandDistributionsResult r =
             query ? query(*session, node) : session->node_hand_distributions(node);
         if (!r.ok) {
-            result["error"] = QStringLiteral("Distributions unavailable (no live solve state).");
-            return result;
+            return std::nullopt;
         }
         const auto chips = [](const std::vector<double>& values) {
             QVariantList list;

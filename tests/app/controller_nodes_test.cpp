@@ -280,8 +280,10 @@ private slots:
         const QVariantMap after = c_->nodeHandDistributions169(1);
         QCOMPARE(after["pending"].toBool(), true);  // asked anew: a fresh computation
         QVERIFY(ready.wait(20000));
-        QCOMPARE(c_->nodeHandDistributions169(1)["error"].toString(),
-                 QString("Distributions unavailable (no live solve state)."));
+        // No live result: unavailable, with no reason the page would show.
+        const QVariantMap none = c_->nodeHandDistributions169(1);
+        QCOMPARE(none["ok"].toBool(), false);
+        QCOMPARE(none["error"].toString(), QString());
     }
 
     // The caches count what they hold, each entry once however often it is
