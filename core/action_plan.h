@@ -71,7 +71,7 @@ public:
         int street = -1;
     };
     // Distinct betting situations the judgement of a tree's lines expands
-    // before its bound judges alone (about a second on the hardest spots):
+    // before its bound judges alone (about half a second on the hardest spots):
     // its lines come within a few of the limit in that many.
     static constexpr std::size_t kLineStateBudget = 250'000;
     // The budget of a judgement that must answer within a moment (about a
