@@ -70,19 +70,24 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
 // The street whose sizes give a line too many bets and raises; nothing when
 // none does or when the pot or the stack is not one a solve takes (that is
 // said on its own). The set-up page asks at every edit, mostly of other
-// fields, on the GUI thread: the lines are judged within a moment, by the
-// bound where that takes longer, and the last answer is kept for the tree it
+// fields, on the GUI thread: the lines are judged on `budget` situations, by
+// the bound past it, and the last answer is kept for the tree and budget it
 // was for.
-std::optional<int> longLineStreet(const SolveConfig& config) {
-    thread_local std::optional<std::pair<quendal::TreeConfig, std::optional<int>>> last;
+std::optional<int> longLineStreet(const SolveConfig& config, std::size_t budget) {
+    struct Judged {
+        quendal::TreeConfig tree;
+        std::size_t budget = 0;
+        std::optional<int> street;
+    };
+    thread_local std::optional<Judged> last;
     try {
         quendal::TreeConfig tree = solve_tree_config(config);
-        if (!last || !(last->first == tree)) {
-            const std::optional<int> street = quendal::ActionPlan::overlong_line_street(
-                tree, quendal::ActionPlan::kQuickLineStateBudget);
-            last.emplace(std::move(tree), street);
+        if (!last || last->budget != budget || !(last->tree == tree)) {
+            const std::optional<int> street =
+                quendal::ActionPlan::overlong_line_street(tree, budget);
+            last.emplace(Judged{std::move(tree), budget, street});
         }
-        return last->second;
+        return last->street;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -175,7 +180,7 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
     return c;
 }
 
-QVariantMap spotTextErrors(const SolveConfig& config) {
+QVariantMap spotTextErrors(const SolveConfig& config, std::size_t lineStateBudget) {
     QVariantMap errors;
     const auto check = [&errors](const QString& key, const auto& read) {
         try {
@@ -208,7 +213,7 @@ QVariantMap spotTextErrors(const SolveConfig& config) {
     const bool sizesRead = std::none_of(errors.keyBegin(), errors.keyEnd(),
                                         [](const QString& key) { return key.endsWith("_sizes"); });
     if (sizesRead) {
-        if (const std::optional<int> street = longLineStreet(config)) {
+        if (const std::optional<int> street = longLineStreet(config, lineStateBudget)) {
             errors.insert(
                 QStringLiteral("betting_line"),
                 QVariantMap{{"street", QString::fromLatin1(kStreetNames[*street])},
@@ -220,7 +225,7 @@ QVariantMap spotTextErrors(const SolveConfig& config) {
     return errors;
 }
 
-SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
+SolveMapProblem solveMapProblem(const QVariantMap& cfg, std::size_t lineStateBudget) {
     using Kind = SolveMapProblem::Kind;
     const auto problem = [](Kind kind, const QString& reason, const QString& message = {},
                             const QString& seat = {}) {
@@ -228,7 +233,7 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg) {
             kind, message.isEmpty() ? reason : reason + ": " + message, message, seat, {}};
     };
     const SolveConfig config = buildSolveConfig(cfg, nullptr, 1);
-    const QVariantMap errors = spotTextErrors(config);
+    const QVariantMap errors = spotTextErrors(config, lineStateBudget);
     // Every character of the text a card: a pair that is none is not dropped.
     QString typed = cfg.value("board").toString().simplified();
     typed.remove(QLatin1Char(' '));

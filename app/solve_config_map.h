@@ -2,10 +2,12 @@
 #pragma once
 
 #include "app/node_lock_table.h"
+#include "core/action_plan.h"
 #include "session/solve_records.h"
 
 #include <QString>
 #include <QVariantMap>
+#include <cstddef>
 #include <cstdint>
 
 namespace quendal_app {
@@ -39,8 +41,12 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
 // every sizing text reads, the pot and the stack are above 0 and the sizes
 // of a street give a betting line more bets and raises than the engine
 // takes, "betting_line" holds {"street": "flop", "turn" or "river",
-// "limit": that most, "message": the engine's message}.
-QVariantMap spotTextErrors(const SolveConfig& config);
+// "limit": that most, "message": the engine's message}. The lines are
+// judged on `lineStateBudget` betting situations, the bound judging past it:
+// by default within a moment, for the set-up page's edits.
+QVariantMap spotTextErrors(
+    const SolveConfig& config,
+    std::size_t lineStateBudget = quendal::ActionPlan::kQuickLineStateBudget);
 
 // What keeps a solve map from being solved as it stands, the first of: the
 // board (not three to five distinct cards, nothing else), the starting street
@@ -75,6 +81,10 @@ struct SolveMapProblem {
     // "flop", "turn" or "river": the street whose sizes give too long a line.
     QString street;
 };
-SolveMapProblem solveMapProblem(const QVariantMap& cfg);
+// A file's map is judged on the full budget, as the engine judges a start:
+// every spot a solve takes opens.
+SolveMapProblem solveMapProblem(
+    const QVariantMap& cfg,
+    std::size_t lineStateBudget = quendal::ActionPlan::kQuickLineStateBudget);
 
 }  // namespace quendal_app

@@ -560,7 +560,7 @@ private:
                 return;
             }
         }
-        const SolveMapProblem problem = solveMapProblem(cfg);
+        const SolveMapProblem problem = solveMapProblem(cfg, quendal::ActionPlan::kLineStateBudget);
         if (problem.kind != SolveMapProblem::Kind::None) {
             fail(QStringLiteral("\"lastUiCfg\": ") + problem.reason);
         }
