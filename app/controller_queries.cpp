@@ -3,9 +3,9 @@
 #include "app/node_query_rows.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
+#include <QDebug>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -573,9 +573,7 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
     const auto query = environment_.handDistributions;
     // The answer comes back through the delivery gate, like the solve's
     // reports: one lock orders every hand-off to this thread.
-    // Nothing when the session could not compute them (it answers nothing
-    // when its own computation failed): asking again tries again.
-    const auto compute = [session, query, nodeIndex]() -> std::optional<QVariantMap> {
+    const auto compute = [session, query, nodeIndex] {
         QVariantMap result{{"ok", false},
                            {"pending", false},
                            {"nodeIndex", nodeIndex},
@@ -589,7 +587,8 @@ QVariantMap AppController::nodeHandDistributions169(int nodeIndex) {
         const HandDistributionsResult r =
             query ? query(*session, node) : session->node_hand_distributions(node);
         if (!r.ok) {
-            return std::nullopt;
+            result["error"] = QStringLiteral("Distributions unavailable (no live solve state).");
+            return result;
         }
         const auto chips = [](const std::vector<double>& values) {
             QVariantList list;

@@ -21,8 +21,7 @@ using namespace quendal_app;
 namespace {
 
 // Records the nodes in the order their computation starts and holds each
-// until released; the first computation of `failsOnce` throws, or answers
-// nothing as the session does when its own computation failed.
+// until released; the first computation of `failsOnce` throws.
 struct HeldQueries {
     HandDistributionsResult operator()(std::uint64_t node) {
         const int n = static_cast<int>(node);
@@ -30,10 +29,7 @@ struct HeldQueries {
         started.push_back(n);
         changed.wait(lock, [&] { return all || released.erase(n) != 0; });
         if (std::exchange(failsOnce, n == failsOnce ? -1 : failsOnce) == n) {
-            if (throws) {
-                throw std::runtime_error("out of memory");
-            }
-            return {};
+            throw std::runtime_error("out of memory");
         }
         HandDistributionsResult r;
         r.ok = true;
@@ -57,7 +53,6 @@ struct HeldQueries {
     std::set<int> released;
     bool all = false;
     int failsOnce = -1;
-    bool throws = true;
 };
 
 // Lets every held computation end before the controller waits for them,
@@ -119,18 +114,11 @@ private slots:
         QCOMPARE(ready.count(), 4);  // the answers from before the clear are not told
     }
 
-    // A computation that fails says the distributions are unavailable,
+    // A computation that throws says the distributions are unavailable,
     // once; asking again computes again.
-    void aFailedComputationSaysSoAndTriesAgain_data() {
-        QTest::addColumn<bool>("throws");
-        QTest::newRow("it throws") << true;
-        QTest::newRow("the session answers nothing") << false;
-    }
     void aFailedComputationSaysSoAndTriesAgain() {
-        QFETCH(bool, throws);
         const auto held = std::make_shared<HeldQueries>();
         held->failsOnce = 3;
-        held->throws = throws;
         AppController c(heldMachine(held));
         const ReleaseAtExit atExit{held};
         QSignalSpy ready(&c, &AppController::handDistributions169Ready);

@@ -280,10 +280,8 @@ private slots:
         const QVariantMap after = c_->nodeHandDistributions169(1);
         QCOMPARE(after["pending"].toBool(), true);  // asked anew: a fresh computation
         QVERIFY(ready.wait(20000));
-        // No live result: unavailable, with no reason the page would show.
-        const QVariantMap none = c_->nodeHandDistributions169(1);
-        QCOMPARE(none["ok"].toBool(), false);
-        QCOMPARE(none["error"].toString(), QString());
+        QCOMPARE(c_->nodeHandDistributions169(1)["error"].toString(),
+                 QString("Distributions unavailable (no live solve state)."));
     }
 
     // The caches count what they hold, each entry once however often it is
