@@ -3,6 +3,8 @@
 #include "session/hand_distributions.h"
 #include "session/solve_session.h"
 
+#include <new>
+
 namespace quendal_app {
 
 SolveSession::SolveTables::SolveTables(std::unique_ptr<NodeParents> parents)
@@ -101,6 +103,8 @@ HandDistributionsResult SolveSession::node_hand_distributions(std::uint64_t node
     try {
         return compute_node_hand_distributions(*state.game, *state.solver,
                                                state.tables->parents(*state.game), node);
+    } catch (const std::bad_alloc&) {
+        throw;  // not the node's answer: asked again with memory, it is computed
     } catch (const std::exception&) {
         return {};
     }

@@ -11,8 +11,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -21,7 +21,7 @@ using namespace quendal_app;
 namespace {
 
 // Records the nodes in the order their computation starts and holds each
-// until released; the first computation of `failsOnce` throws.
+// until released; the first computation of `failsOnce` runs out of memory.
 struct HeldQueries {
     HandDistributionsResult operator()(std::uint64_t node) {
         const int n = static_cast<int>(node);
@@ -29,7 +29,7 @@ struct HeldQueries {
         started.push_back(n);
         changed.wait(lock, [&] { return all || released.erase(n) != 0; });
         if (std::exchange(failsOnce, n == failsOnce ? -1 : failsOnce) == n) {
-            throw std::runtime_error("out of memory");
+            throw std::bad_alloc();
         }
         HandDistributionsResult r;
         r.ok = true;
