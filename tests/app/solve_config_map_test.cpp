@@ -1,5 +1,7 @@
 #include "app/solve_config_map.h"
 
+#include "solve_maps.h"
+
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -87,6 +89,18 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(errors.value(key).toString(), message);
         }
+    }
+
+    // The set-up page's quick judgement of the lines leaves this spot to the
+    // bound, which refuses it; a file's settings are judged as a start
+    // judges them, on the full budget, which takes it.
+    void longLinesOnEachBudget() {
+        const QVariantMap cfg = test::fullBudgetRiverMap();
+        const SolveMapProblem quick = solveMapProblem(cfg);
+        QCOMPARE(quick.kind, SolveMapProblem::Kind::LongLine);
+        QCOMPARE(quick.street, QString("river"));
+        const SolveMapProblem full = solveMapProblem(cfg, quendal::ActionPlan::kLineStateBudget);
+        QCOMPARE(full.kind, SolveMapProblem::Kind::None);
     }
 
     void moneyToCentsEdges() {

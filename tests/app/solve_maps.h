@@ -31,6 +31,16 @@ inline QVariantMap riverMap(int iterations = 60) {
     return cfg;
 }
 
+// A river spot whose lines hold up to 200 bets and raises: judged on the
+// quick budget, the bound refuses it; the full budget takes it.
+inline QVariantMap fullBudgetRiverMap() {
+    QVariantMap cfg = riverMap();
+    cfg["starting_pot"] = 100.0;
+    cfg["effective_stack"] = 200.0;
+    fillSizing(cfg, "1c", "1e, 1.1x, 1.05x");
+    return cfg;
+}
+
 // A turn spot that runs long enough to be caught mid-solve.
 inline QVariantMap turnMap(int iterations) {
     QVariantMap cfg{{"board", "KsQd7h4c"},

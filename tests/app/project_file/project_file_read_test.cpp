@@ -369,6 +369,18 @@ private slots:
         escaped.replace(R"("nodeType": "terminal")", R"("nodeType": "t\u0065rminal", "note": [1])");
         escaped.replace(R"("name": "Check")", R"("name": "Ch\u0065ck")");
         QTest::newRow("nodes with escapes and members of another program") << escaped;
+        // The settings of a solve, without results: a start takes them,
+        // though the set-up page's quick judgement of their lines refuses them.
+        const QJsonObject unsolved{
+            {"format", "quendal_project"},
+            {"version", 1},
+            {"hasResults", false},
+            {"project",
+             QJsonObject{
+                 {"boardText", "KsQd7h4c2s"}, {"startingPot", 100}, {"effectiveStack", 200}}},
+            {"lastUiCfg", QJsonObject::fromVariantMap(test::fullBudgetRiverMap())}};
+        QTest::newRow("settings whose lines only the full budget takes")
+            << QJsonDocument(unsolved).toJson();
         QTest::newRow("blank start-up state")
             << QByteArray(R"({"format": "quendal_project", "version": 1, "hasResults": false,
                  "project": {"boardText": "", "startingPot": 0, "effectiveStack": 0}})");
