@@ -36,6 +36,7 @@ QByteArray qtJsonText(const QVariant& value, int indent) {
 // other value is handed to Qt.
 class JsonTextWriter {
 public:
+    explicit JsonTextWriter(std::string& out) : out_(out) { out_.clear(); }
     QByteArray take() { return QByteArray(out_.data(), static_cast<qsizetype>(out_.size())); }
 
     // The value as an element or member whose line is indented by `indent`.
@@ -185,7 +186,7 @@ private:
         }
     }
 
-    std::string out_;
+    std::string& out_;
 };
 
 }  // namespace
@@ -195,7 +196,10 @@ QByteArray jsonText(const QVariant& value, int indent) {
     if (type != QMetaType::QVariantMap && type != QMetaType::QVariantList) {
         return qtJsonText(value, indent);
     }
-    JsonTextWriter writer;
+    // Each thread writes into text of its own, kept from one value to the
+    // next: the large buffer is not asked of the allocator again each time.
+    thread_local std::string text;
+    JsonTextWriter writer(text);
     writer.value(value, indent);
     return writer.take();
 }
