@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -35,10 +34,8 @@ using namespace quendal_app;
 
 namespace {
 
-// Heap bytes in use: the main and thread arenas and the blocks mapped apart.
 std::int64_t heap_bytes() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+    return static_cast<std::int64_t>(heap_in_use_bytes().value_or(0));
 }
 
 std::int64_t resident() {
