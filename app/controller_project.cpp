@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 namespace quendal_app {
 
@@ -191,7 +194,14 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     const std::optional<FileIdentity> identity = FileIdentity::of(file.handle());
     {
         const FileBytes bytes(file);
-        problem = readProjectFile(bytes.bytes(), loaded, fileWork());
+        try {
+            problem = readProjectFile(bytes.bytes(), loaded, fileWork());
+        } catch (const std::bad_alloc&) {
+            // What was read so far goes; the program and its project stay.
+            loaded = ProjectFileContents();
+            problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+                          .arg(QString::fromLocal8Bit(std::strerror(ENOMEM)));
+        }
         if (bytes.shrank() || !identity || FileIdentity::of(file.handle()) != identity) {
             problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                           .arg(QStringLiteral("The file changed while it was read"));
