@@ -154,6 +154,24 @@ struct Times {
     }
 };
 
+// Saves the controller's project `repeats` times, each save's time and its
+// peak resident size above the resident size before it.
+bool saveRepeatedly(quendal_app::AppController& controller, const QUrl& url, int repeats,
+                    Times& save, std::vector<double>& peakMb) {
+    bool saved = true;
+    for (int i = 0; i < repeats; ++i) {
+        quendal_app::release_free_heap();
+        { std::ofstream("/proc/self/clear_refs") << "5"; }
+        const std::uint64_t before = quendal_app::resident_memory_bytes().value_or(0);
+        QElapsedTimer t;
+        t.start();
+        saved = controller.saveProject(url, {{"boardText", "KsQd7h4c"}}) && saved;
+        save.ms.push_back(t.elapsed());
+        peakMb.push_back((quendal::bench::peak_memory_kib() * 1024.0 - before) / 1e6);
+    }
+    return saved;
+}
+
 struct Outcome {
     const char* spot;
     int nodes = 0;
@@ -251,17 +269,7 @@ bool runStudied(QCoreApplication& app, int repeats, int threads, const QString& 
     const qint64 studyMs = studying.elapsed();
     Times save;
     std::vector<double> peakMb;
-    bool saved = true;
-    for (int i = 0; i < repeats; ++i) {
-        quendal_app::release_free_heap();
-        { std::ofstream("/proc/self/clear_refs") << "5"; }
-        const std::uint64_t before = quendal_app::resident_memory_bytes().value_or(0);
-        QElapsedTimer t;
-        t.start();
-        saved = controller.saveProject(url, {{"boardText", "KsQd7h4c"}}) && saved;
-        save.ms.push_back(t.elapsed());
-        peakMb.push_back((quendal::bench::peak_memory_kib() * 1024.0 - before) / 1e6);
-    }
+    const bool saved = saveRepeatedly(controller, url, repeats, save, peakMb);
     quendal_app::AppController reader;
     QElapsedTimer t;
     t.start();
@@ -357,16 +365,7 @@ bool runLong(QCoreApplication& app, int repeats, int threads, const QString& pat
             answers.push_back(nodeAnswers(controller, n));
         }
         studyMs = studying.elapsed();
-        for (int i = 0; i < repeats; ++i) {
-            quendal_app::release_free_heap();
-            { std::ofstream("/proc/self/clear_refs") << "5"; }
-            const std::uint64_t before = quendal_app::resident_memory_bytes().value_or(0);
-            QElapsedTimer t;
-            t.start();
-            saved = controller.saveProject(url, {{"boardText", "KsQd7h4c"}}) && saved;
-            save.ms.push_back(t.elapsed());
-            savePeakMb.push_back((quendal::bench::peak_memory_kib() * 1024.0 - before) / 1e6);
-        }
+        saved = saveRepeatedly(controller, url, repeats, save, savePeakMb);
     }
     Times open;
     std::vector<double> heapGrowth, residentGrowth, browsedHeap;
