@@ -3,9 +3,9 @@
 #include "app/node_query_rows.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QStandardPaths>
-#include <QDebug>
 #include <cmath>
 #include <exception>
 #include <optional>
