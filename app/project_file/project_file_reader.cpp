@@ -3,10 +3,8 @@
 // takes only when all of it is sound.
 #include "app/project_file/json_skeleton.h"
 #include "app/project_file/project_file.h"
-#include "app/project_file/tree_shape_check.h"
-#include "app/solve_config_map.h"
+#include "app/project_file/project_settings_check.h"
 #include "app/worker_threads.h"
-#include "core/card.h"
 #include "session/action_labels.h"
 
 #include <QCoreApplication>
@@ -76,7 +74,11 @@ public:
             fail("\"hasResults\" is not true or false");
         }
         p.hasResults = has.toBool();
-        checkProjectState(p);
+        const ProjectStateCheck state = checkProjectState(p);
+        if (!state.problem.isEmpty()) {
+            fail(state.problem);
+        }
+        boardCards_ = state.boardCards;
         if (p.hasResults && top.contains("results")) {
             readResults(top.value("results"), p);
         }
@@ -485,130 +487,6 @@ private:
                 break;
         }
         return out;
-    }
-
-    // The set-up state must be one the set-up page accepts: a board of
-    // distinct cards, a pot and a stack above 0 (both 0 only in the blank
-    // state the program starts with, saved before any spot was set up).
-    void checkProjectState(const ProjectFileContents& p) {
-        const QVariant board = p.project.value("boardText");
-        if (board.isValid() && !board.isNull()) {
-            const std::optional<std::uint64_t> cards =
-                board.typeId() == QMetaType::QString ? boardMask(board.toString()) : std::nullopt;
-            if (!cards) {
-                fail(QStringLiteral("\"boardText\" is not a board of distinct cards"));
-                return;
-            }
-            boardCards_ = *cards;
-        }
-        // The board the results were solved on, when the file tells it.
-        const QVariant solved = p.lastUiCfg.value("board");
-        if (solved.typeId() == QMetaType::QString) {
-            if (const std::optional<std::uint64_t> cards = boardMask(solved.toString())) {
-                boardCards_ = *cards;
-            }
-        }
-        std::optional<double> amounts[2];
-        const char* keys[2] = {"startingPot", "effectiveStack"};
-        for (int k = 0; k < 2; ++k) {
-            const QVariant v = p.project.value(QString::fromLatin1(keys[k]));
-            if (!v.isValid() || v.isNull()) {
-                continue;
-            }
-            const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                                v.typeId() == QMetaType::LongLong;
-            if (!number || !std::isfinite(v.toDouble()) || v.toDouble() < 0.0) {
-                fail(QStringLiteral("\"%1\" is not an amount of 0 or more").arg(keys[k]));
-                return;
-            }
-            amounts[k] = v.toDouble();
-        }
-        const bool blank =
-            amounts[0].value_or(0.0) == 0.0 && amounts[1].value_or(0.0) == 0.0 && !p.hasResults;
-        for (int k = 0; k < 2; ++k) {
-            if (amounts[k] && *amounts[k] == 0.0 && !blank) {
-                fail(QStringLiteral("\"%1\" is 0").arg(keys[k]));
-                return;
-            }
-        }
-        checkSolveConfig(p.lastUiCfg);
-    }
-
-    // The last solve's configuration is solved again by a re-solve: it must
-    // be one a start would take, its numbers numbers (a start would read a
-    // text, a flag or a missing pot as some amount). Empty before any solve.
-    void checkSolveConfig(const QVariantMap& cfg) {
-        if (cfg.isEmpty()) {
-            return;
-        }
-        // The map's numbers: the pot and the stack always, the others where
-        // the map holds them.
-        static constexpr std::pair<const char*, bool> kNumbers[] = {
-            {"starting_pot", true},
-            {"effective_stack", true},
-            {"max_iterations", false},
-            {"thread_count", false},
-            {"target_exploitability", false},
-            {"rake_percent", false},
-            {"rake_cap", false},
-            {"oop_add_all_in_jam_threshold_pct", false},
-            {"ip_add_all_in_jam_threshold_pct", false}};
-        for (const auto& [key, required] : kNumbers) {
-            const QVariant v = cfg.value(QString::fromLatin1(key));
-            if (v.isValid() ? !isNumber(v) : required) {
-                fail(QStringLiteral("\"lastUiCfg\": \"%1\" is not a number").arg(key));
-                return;
-            }
-        }
-        const SolveMapProblem problem = solveMapProblem(cfg, quendal::ActionPlan::kLineStateBudget);
-        if (problem.kind != SolveMapProblem::Kind::None) {
-            fail(QStringLiteral("\"lastUiCfg\": ") + problem.reason);
-        }
-    }
-
-    // A finite number as a file's JSON gives it.
-    static bool isNumber(const QVariant& v) {
-        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                            v.typeId() == QMetaType::LongLong;
-        return number && std::isfinite(v.toDouble());
-    }
-
-    // The nodes a re-solve would solve are the file's: the tree the last
-    // solve's configuration (checked already) gives, and the pot the results
-    // were read in. Empty when they are, or when there are no settings.
-    static QString solveConfigTreeDifference(const ProjectFileContents& p) {
-        if (p.lastUiCfg.isEmpty()) {
-            return {};
-        }
-        const SolveConfig config = buildSolveConfig(p.lastUiCfg, nullptr, 1);
-        const QString difference = treeShapeDifference(config, *p.records);
-        if (difference.isEmpty() && std::round(p.startingPot * 100.0) != config.starting_pot) {
-            return QStringLiteral(
-                "\"resultStartingPot\" is not the starting pot \"lastUiCfg\" gives");
-        }
-        return difference;
-    }
-
-    // One bit per card of a board text of up to five distinct cards.
-    static std::optional<std::uint64_t> boardMask(const QString& text) {
-        const std::string compact = text.simplified().remove(QLatin1Char(' ')).toStdString();
-        if (compact.size() % 2 != 0 || compact.size() > 10) {
-            return std::nullopt;
-        }
-        std::uint64_t mask = 0;
-        for (std::size_t i = 0; i < compact.size(); i += 2) {
-            try {
-                const std::uint64_t card = std::uint64_t{1}
-                                           << quendal::parse_card(compact.substr(i, 2));
-                if (mask & card) {
-                    return std::nullopt;
-                }
-                mask |= card;
-            } catch (const std::exception&) {
-                return std::nullopt;
-            }
-        }
-        return mask;
     }
 
     // A node index: -1 when absent (skipped), an error beyond the tree.
