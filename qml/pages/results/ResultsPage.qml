@@ -87,13 +87,14 @@ Item {
     // The node's actions in the solver's order: position i of every locked
     // probability list is action i.
     readonly property var nodeLockActionList: _nodeLockActionListFor(currentNodeIndex)
-    // Set by the lock panel's re-solve request (_startNodeLockReSolve): the
-    // solve about to start keeps the lock edit state.
-    property bool _startingSolveWithNodeLocks: false
-    // Results were cleared while that request was under way; the clearing of
-    // the lock edit state waits for its outcome.
-    property bool _lockClearDeferred: false
-    property int _solveStartCount: 0
+    // The lock panel's re-solve request (_startNodeLockReSolve) under way:
+    // the solve about to start keeps the lock edit state.
+    readonly property alias _startingSolveWithNodeLocks: lockReSolve.starting
+    NodeLockReSolve {
+        id: lockReSolve
+        controller: root.controller
+        onClearLockEdits: root._clearLockEditState()
+    }
 
     // ---- Tree path and chance cards ----------------------------------------
 
@@ -313,7 +314,7 @@ Item {
         ignoreUnknownSignals: true
         function onResultsChanged() { root._onResultsChanged() }
         function onRunningChanged() { root._onRunningChanged() }
-        function onStartPendingChanged() { root._onStartPendingChanged() }
+        function onStartPendingChanged() { lockReSolve.startPendingChanged() }
         function onHandDistributions169Ready(nodeIndex) { root._onHandDistributions169Ready(nodeIndex) }
     }
 
@@ -335,9 +336,8 @@ Item {
         const solved = _awaitingSolveResult
         if (_epoch() > 0)
             _awaitingSolveResult = false
-        if (!(_epoch() > 0) && _startingSolveWithNodeLocks)
-            _lockClearDeferred = true
-        else if (!(_epoch() > 0) || !solved)
+        const cleared = !(_epoch() > 0)
+        if (cleared ? !lockReSolve.deferClear() : !solved)
             _clearLockEditState()
         resetTreeToRoot()
         refreshHandMatrix()
@@ -352,12 +352,9 @@ Item {
         if (!controller || !controller.running)
             return
         _awaitingSolveResult = true
-        _solveStartCount += 1
         playMode = false
-        if (!_startingSolveWithNodeLocks)
+        if (!lockReSolve.solveStarted())
             _clearLockEditState()
-        _startingSolveWithNodeLocks = false
-        _lockClearDeferred = false
     }
 
     function _clearLockEditState() {
@@ -379,29 +376,7 @@ Item {
         goToSolve()
         if (!controller || typeof controller.reSolveWithNodeLocks !== "function")
             return
-        _startingSolveWithNodeLocks = true
-        const starts = _solveStartCount
-        controller.reSolveWithNodeLocks()
-        // A start waiting for its memory figure settles when that comes.
-        if (_solveStartCount !== starts || controller.startPending)
-            return
-        _endNodeLockReSolveRequest()
-    }
-
-    // The re-solve request started no solve.
-    function _endNodeLockReSolveRequest() {
-        _startingSolveWithNodeLocks = false
-        if (_lockClearDeferred) {
-            _lockClearDeferred = false
-            _clearLockEditState()
-        }
-    }
-
-    // A waiting re-solve that ends without a solve (refused or cancelled)
-    // ends as a refused one does.
-    function _onStartPendingChanged() {
-        if (controller && !controller.startPending && !controller.running && _startingSolveWithNodeLocks)
-            _endNodeLockReSolveRequest()
+        lockReSolve.start()
     }
 
     // A locked node: locks edited here, else locks the controller holds.
