@@ -435,6 +435,9 @@ private:
     // longer be read as it was stored.
     bool restoreStoredEntry(NodeCache cache, int nodeIndex) const;
     bool nodeCacheHolds(NodeCache cache, int nodeIndex) const;
+    // The cache of rows by node of `cache` (statistics, combos, buckets, a
+    // seat's combos); null for the others.
+    QHash<int, QVariantList>* rowCache(NodeCache cache) const;
     // Keeps the text of an entry the budget lets go aside, unless it is
     // kept as text already.
     void setAside(NodeCache cache, int nodeIndex, const QVariant& value) const;

@@ -71,19 +71,11 @@ void AppController::dropNodeCacheEntry(int nodeIndex, const NodeCacheEntry& entr
             take(handStrategyByNode_);
             break;
         case NodeCache::ActionStats:
-            take(actionStatsByNode_);
-            break;
         case NodeCache::HandCombos:
-            take(handCombosByNode_);
-            break;
         case NodeCache::HandBuckets:
-            take(handBucketsByNode_);
-            break;
         case NodeCache::SeatCombosOop:
-            take(seatHandCombosOopByNode_);
-            break;
         case NodeCache::SeatCombosIp:
-            take(seatHandCombosIpByNode_);
+            take(*rowCache(entry.cache));
             break;
         case NodeCache::StrategyByBucket:
             reach169ByKey_.remove(reachKey(nodeIndex, entry.bucket));
@@ -128,23 +120,29 @@ void AppController::setAside(NodeCache cache, int nodeIndex, const QVariant& val
     }
 }
 
-bool AppController::nodeCacheHolds(NodeCache cache, int nodeIndex) const {
+QHash<int, QVariantList>* AppController::rowCache(NodeCache cache) const {
     switch (cache) {
-        case NodeCache::HandStrategy:
-            return handStrategyByNode_.contains(nodeIndex);
         case NodeCache::ActionStats:
-            return actionStatsByNode_.contains(nodeIndex);
+            return &actionStatsByNode_;
         case NodeCache::HandCombos:
-            return handCombosByNode_.contains(nodeIndex);
+            return &handCombosByNode_;
         case NodeCache::HandBuckets:
-            return handBucketsByNode_.contains(nodeIndex);
+            return &handBucketsByNode_;
         case NodeCache::SeatCombosOop:
-            return seatHandCombosOopByNode_.contains(nodeIndex);
+            return &seatHandCombosOopByNode_;
         case NodeCache::SeatCombosIp:
-            return seatHandCombosIpByNode_.contains(nodeIndex);
+            return &seatHandCombosIpByNode_;
         default:
-            return false;
+            return nullptr;
     }
+}
+
+bool AppController::nodeCacheHolds(NodeCache cache, int nodeIndex) const {
+    if (cache == NodeCache::HandStrategy) {
+        return handStrategyByNode_.contains(nodeIndex);
+    }
+    const QHash<int, QVariantList>* rows = rowCache(cache);
+    return rows && rows->contains(nodeIndex);
 }
 
 bool AppController::restoreStoredEntry(NodeCache cache, int nodeIndex) const {
@@ -152,27 +150,12 @@ bool AppController::restoreStoredEntry(NodeCache cache, int nodeIndex) const {
     if (!value.isValid()) {
         return false;
     }
-    switch (cache) {
-        case NodeCache::HandStrategy:
-            handStrategyByNode_.insert(nodeIndex, value.toMap());
-            break;
-        case NodeCache::ActionStats:
-            actionStatsByNode_.insert(nodeIndex, value.toList());
-            break;
-        case NodeCache::HandCombos:
-            handCombosByNode_.insert(nodeIndex, value.toList());
-            break;
-        case NodeCache::HandBuckets:
-            handBucketsByNode_.insert(nodeIndex, value.toList());
-            break;
-        case NodeCache::SeatCombosOop:
-            seatHandCombosOopByNode_.insert(nodeIndex, value.toList());
-            break;
-        case NodeCache::SeatCombosIp:
-            seatHandCombosIpByNode_.insert(nodeIndex, value.toList());
-            break;
-        default:
-            return false;
+    if (cache == NodeCache::HandStrategy) {
+        handStrategyByNode_.insert(nodeIndex, value.toMap());
+    } else if (QHash<int, QVariantList>* rows = rowCache(cache)) {
+        rows->insert(nodeIndex, value.toList());
+    } else {
+        return false;
     }
     cacheStored(nodeIndex, {cache, {}}, approximateBytes(value));
     return true;
