@@ -1,7 +1,7 @@
 #include "app/node_records.h"
 
-#include "app/worker_threads.h"
 #include "core/card.h"
+#include "core/worker_threads.h"
 
 #include <algorithm>
 #include <bit>
@@ -347,7 +347,7 @@ std::shared_ptr<NodeRecords> NodeRecords::Builder::finish(int threads) {
         firstAction[b + 1] = firstAction[b] + blocks_[b].actions.size();
     }
     Action* const actions = records_->list_.grow_unwritten(0, firstAction.back()).second;
-    forEachOnThreads(threads, blocks_.size(), [&](std::size_t b) {
+    quendal::for_each_on_threads(threads, blocks_.size(), [&](std::size_t b) {
         const std::vector<std::uint32_t>& n = numbers[b];
         for (std::size_t i = first_node(b); i < first_node(b + 1); ++i) {
             Node& node = nodes_[i];

@@ -8,7 +8,7 @@
 #include "core/action_plan.h"
 #include "core/betting_state_map.h"
 #include "core/env_int.h"
-#include "core/thread_start.h"
+#include "core/worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -356,48 +356,28 @@ bool ActionPlan::count_shape(TreeConfig config, const Board& board,
     const std::vector<ShapeCounter::Task>& tasks = top->tasks;
 
     std::vector<std::optional<ShapeCount>> below(tasks.size());
-    std::atomic<std::size_t> next{0};
-    std::mutex failure_mutex;
-    std::exception_ptr failure;
-    const auto work = [&](ShapeCounter& counter) {
-        try {
-            while (!tally.stopped()) {
-                const std::size_t i = next.fetch_add(1);
-                if (i >= tasks.size()) {
-                    break;
-                }
-                below[i] = counter.count(tasks[i]);  // each task one worker's
-            }
-        } catch (...) {
-            std::lock_guard lock(failure_mutex);
-            if (!failure) {
-                failure = std::current_exception();
-            }
-            tally.stop();
-        }
-    };
-    // The calling thread works too; a worker that cannot start leaves its
-    // share to the others.
+    // One counter a worker, the calling thread's the first; a worker that
+    // cannot have one leaves its share to the others.
     std::deque<ShapeCounter> counters;
-    std::vector<std::thread> threads;
-    for (std::size_t k = 1; k < std::min(workers, tasks.size()); ++k) {
-        try {
-            ShapeCounter& counter = counters.emplace_back(shape, tally, known);
-            threads.emplace_back([&work, &counter] {
-                on_thread_start();
-                work(counter);
-            });
-        } catch (const std::exception&) {
-            break;
+    try {
+        for (std::size_t k = 1; k < std::min(workers, tasks.size()); ++k) {
+            counters.emplace_back(shape, tally, known);
         }
+    } catch (const std::exception&) {
     }
-    work(first);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
+    for_each_on_threads(static_cast<int>(counters.size()) + 1, tasks.size(),
+                        [&](std::size_t i, int worker) {
+                            if (tally.stopped()) {
+                                return;
+                            }
+                            ShapeCounter& counter = worker == 0 ? first : counters[worker - 1];
+                            try {
+                                below[i] = counter.count(tasks[i]);
+                            } catch (...) {
+                                tally.stop();  // the others end their counts too
+                                throw;
+                            }
+                        });
     if (!std::all_of(below.begin(), below.end(), [](const auto& c) { return c.has_value(); })) {
         counted = tally.total();
         return false;

@@ -3,7 +3,7 @@
 // arrays of the third level checked in pieces on several threads.
 #include "app/project_file/json_grammar.h"
 #include "app/project_file/json_skeleton.h"
-#include "app/worker_threads.h"
+#include "core/worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -269,7 +269,7 @@ private:
         };
         std::vector<Piece> pieces(count);
         std::atomic<std::size_t> limit{count};  // the pieces from here on lie past the array
-        forEachOnThreads(parallel.threads, count, [&](std::size_t k) {
+        quendal::for_each_on_threads(parallel.threads, count, [&](std::size_t k) {
             if (k >= limit.load()) {
                 return;
             }

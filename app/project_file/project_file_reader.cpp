@@ -4,7 +4,7 @@
 #include "app/project_file/json_skeleton.h"
 #include "app/project_file/project_file.h"
 #include "app/project_file/project_settings_check.h"
-#include "app/worker_threads.h"
+#include "core/worker_threads.h"
 #include "session/action_labels.h"
 
 #include <QCoreApplication>
@@ -234,7 +234,7 @@ private:
         NodeRecords::Builder builder(count, work_.blockNodes);
         std::vector<std::pair<std::size_t, QString>> failures(builder.blocks());
         std::atomic<std::size_t> failedBlock{builder.blocks()};
-        forEachOnThreads(work_.threads, builder.blocks(), [&](std::size_t b) {
+        quendal::for_each_on_threads(work_.threads, builder.blocks(), [&](std::size_t b) {
             if (b > failedBlock.load(std::memory_order_relaxed)) {
                 return;
             }
@@ -265,7 +265,7 @@ private:
         // else is sound.
         QString problem;
         bool treeOk = true;
-        forEachOnThreads(work_.threads, 2, [&](std::size_t task) {
+        quendal::for_each_on_threads(work_.threads, 2, [&](std::size_t task) {
             if (task == 0) {
                 treeOk = records->check_tree(boardCards_, &problem);
             } else {
@@ -549,7 +549,7 @@ private:
             // The elements from each mark of the index to the next, side by side.
             const std::size_t chunks = index->marks.size();
             std::vector<std::vector<CacheElement>> read(chunks);
-            forEachOnThreads(work_.threads, chunks, [&](std::size_t k) {
+            quendal::for_each_on_threads(work_.threads, chunks, [&](std::size_t k) {
                 const std::size_t first = index->marks[k].first;
                 const std::size_t last = k + 1 < chunks ? index->marks[k + 1].first : index->count;
                 std::vector<std::pair<std::string_view, JsonSpan>> fields;

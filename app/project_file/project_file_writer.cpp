@@ -4,7 +4,7 @@
 #include "app/local_file_url.h"
 #include "app/project_file/json_writing.h"
 #include "app/project_file/project_file.h"
-#include "app/worker_threads.h"
+#include "core/worker_threads.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -84,7 +84,7 @@ public:
         starts[0].store(out_.pos());
         std::vector<QByteArray> texts(static_cast<std::size_t>(threads));
         std::atomic<int> failure{0};
-        forEachOnThreads(threads, blocks, [&](std::size_t b, int worker) {
+        quendal::for_each_on_threads(threads, blocks, [&](std::size_t b, int worker) {
             QByteArray& text = texts[static_cast<std::size_t>(worker)];
             text.resize(0);  // kept from block to block, so its memory is reused
             // A block that cannot be made (memory ran out) fails the write;

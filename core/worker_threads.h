@@ -1,6 +1,9 @@
-// Work shared out over a few threads for the length of one call: a large
-// file read or written on the calling thread uses the machine's cores.
+// Work shared out over a few threads for the length of one call, with no
+// pool: a count, or a large file read or written, on the calling thread uses
+// the machine's cores.
 #pragma once
+
+#include "core/thread_start.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace quendal_app {
+namespace quendal {
 
 // Calls `work(i)` once for every i in [0, count), on up to `threads`
 // threads (the calling one among them), taking the i in rising order; and
@@ -21,9 +24,9 @@ namespace quendal_app {
 // exception is thrown again on the calling thread. Threads the system does
 // not give leave the work to those it gave.
 template <class Work>
-void forEachOnThreads(int threads, std::size_t count, const Work& work) {
+void for_each_on_threads(int threads, std::size_t count, const Work& work) {
     std::atomic<std::size_t> next{0};
-    std::mutex failureLock;
+    std::mutex failure_lock;
     std::exception_ptr failure;
     const auto run = [&](int worker) {
         try {
@@ -36,7 +39,7 @@ void forEachOnThreads(int threads, std::size_t count, const Work& work) {
             }
         } catch (...) {
             next.store(count);
-            const std::lock_guard<std::mutex> lock(failureLock);
+            const std::lock_guard<std::mutex> lock(failure_lock);
             if (!failure) {
                 failure = std::current_exception();
             }
@@ -48,7 +51,10 @@ void forEachOnThreads(int threads, std::size_t count, const Work& work) {
     try {
         pool.reserve(helpers);
         for (std::size_t i = 0; i < helpers; ++i) {
-            pool.emplace_back(run, static_cast<int>(i) + 1);
+            pool.emplace_back([&run, worker = static_cast<int>(i) + 1] {
+                on_thread_start();
+                run(worker);
+            });
         }
     } catch (...) {
         // Fewer threads than asked: those started and this one share the work.
@@ -62,4 +68,4 @@ void forEachOnThreads(int threads, std::size_t count, const Work& work) {
     }
 }
 
-}  // namespace quendal_app
+}  // namespace quendal
