@@ -79,6 +79,11 @@ void FakeController::reSolveWithNodeLocks() {
     }
     resultIterations_ = 0;
     emit resultsChanged();
+    if (reSolveClearsThenRefuses_) {
+        statusText_ = QStringLiteral("Error: the solve could not start");
+        emit statusTextChanged();
+        return;
+    }
     running_ = true;
     emit runningChanged();
 }

@@ -35,6 +35,7 @@ TestCase {
         tokens.dark = true
         fake.running = false
         fake.refuseStarts = false
+        fake.reSolveClearsThenRefuses = false
         fake.resultStartingPot = 10
         fake.resultEvOop = 0
         fake.resultEvIp = 0
@@ -195,6 +196,8 @@ TestCase {
             { tag: "ordinary start", steps: ["locks", "start"], kept: false },
             { tag: "re-solve", steps: ["locks", "resolve"], kept: true, starts: 1 },
             { tag: "re-solve refused", steps: ["locks", "refuse", "resolve"], kept: true, starts: 0 },
+            { tag: "re-solve refused once the results were cleared",
+              steps: ["locks", "clearThenRefuse", "resolve"], kept: false, starts: 0 },
             { tag: "ordinary start after a refused re-solve",
               steps: ["locks", "refuse", "resolve", "allow", "start"], kept: false },
             { tag: "re-solve while running", steps: ["running", "locks", "resolve", "done", "start"], kept: false },
@@ -212,6 +215,7 @@ TestCase {
             case "resolve": p._startNodeLockReSolve(); break
             case "refuse": fake.refuseStarts = true; break
             case "allow": fake.refuseStarts = false; break
+            case "clearThenRefuse": fake.reSolveClearsThenRefuses = true; break
             case "running": fake.running = true; break
             case "done": fake.running = false; fake.resultIterations = 50; break
             case "clear": fake.resultIterations = 0; break

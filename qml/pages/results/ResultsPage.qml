@@ -93,7 +93,11 @@ Item {
     NodeLockReSolve {
         id: lockReSolve
         controller: root.controller
-        onClearLockEdits: root._clearLockEditState()
+        // What the matrix drew with them goes too.
+        onClearLockEdits: {
+            root._clearLockEditState()
+            root.refreshHandMatrix()
+        }
     }
 
     // ---- Tree path and chance cards ----------------------------------------
