@@ -325,7 +325,9 @@ Item {
         return commitEditing() && canSolve
     }
 
-    function _startFromKeyboard() {
+    // F5 and "Continue to Solve": one start, which waits for the figure of a
+    // spot still being counted.
+    function _startSolve() {
         if (_dialogOpen || !_passesStartGate() || !Nav.canStartFromKeyboard(_navState()))
             return
         navIndex = Nav.SOLVE
@@ -442,10 +444,7 @@ Item {
                 memoryCounting: root.memoryCounting
                 spotErrors: root.spotErrors
                 solveBlockText: root.startRefusal.length > 0 ? root.startRefusal : root.solveBlock.text
-                onGoToSolve: {
-                    if (root._passesStartGate())
-                        root._navigate(Nav.SOLVE)
-                }
+                onGoToSolve: root._startSolve()
             }
 
             SolvePage {
@@ -549,7 +548,7 @@ Item {
     Shortcut {
         sequence: "F5"
         context: Qt.ApplicationShortcut
-        onActivated: root._startFromKeyboard()
+        onActivated: root._startSolve()
     }
     // Only while a start is under way or a solve runs, and no dialog is
     // open: otherwise Escape stays with the focused item (a dialog closes on it).

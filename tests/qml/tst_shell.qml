@@ -203,12 +203,16 @@ TestCase {
         compare(shell.navIndex, 1)
         compare(shell.boardText, "AhKsQd")
 
-        // The way on is gated as every start: not while the spot is unsolvable.
+        child("projectPage").importRangeFileDialog.close()
+
+        // The way on is a start as F5's: not while the spot is unsolvable.
         child("projectPage").goToSolve()
         compare(shell.navIndex, 1)
         makeSolvable()
+        fake.clearCalls()
         child("projectPage").goToSolve()
         compare(shell.navIndex, 2)
+        compare(fake.callsOf("startSolveWithConfig").length, 1)
         child("solvePage").goToResults()
         compare(shell.navIndex, 3)
         child("resultsPage").goToSolve()

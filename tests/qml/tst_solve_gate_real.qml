@@ -140,9 +140,9 @@ TestCase {
         keyClick(Qt.Key_Escape)
     }
 
-    // "Continue to Solve", clicked while a field is being edited, asks the
-    // gate F5 asks: the field's text is committed and the spot it makes must
-    // be solvable, or nothing goes on and the header says why.
+    // "Continue to Solve", clicked while a field is being edited, starts as
+    // F5 does: the field's text is committed and the spot it makes must be
+    // solvable, or nothing goes on and the header says why.
     function test_continueClickedWhileEditing_data() {
         return [
             { tag: "emptied stack", field: "effectiveStackField", typed: "",
@@ -162,6 +162,8 @@ TestCase {
             compare(shell.navIndex, 2)
             compare(shell.effectiveStack, data.stack)
             compare(item("solvePage")._solveConfigMap().effective_stack, data.stack)
+            waitForResult()
+            compare(appController.lastSolveConfig.effective_stack, data.stack)
             return
         }
         compare(shell.navIndex, 1)

@@ -6,7 +6,8 @@ import Tessaval
 // memory estimate is still counting the spot (the estimate held back until
 // the test lets it go): the window answers, the header says the spot is
 // being counted, Escape drops the waiting start, and the answer starts the
-// solve. A start after a finished run draws its ring from nothing.
+// solve; "Continue to Solve" starts as F5 does. A start after a finished run
+// draws its ring from nothing.
 TestCase {
     id: testCase
     name: "StartReal"
@@ -69,6 +70,7 @@ TestCase {
         return [
             { tag: "F5 while it counts", countingFirst: true },
             { tag: "F5 right after Tab", countingFirst: false },
+            { tag: "Continue while it counts", countingFirst: true, click: true },
             { tag: "Escape drops the waiting start", countingFirst: true, escape: true }
         ]
     }
@@ -92,12 +94,15 @@ TestCase {
         // Not the last spot's figure, nor its readiness, until this one's comes.
         compare(ramLine.text, "Solve RAM: counting…")
         compare(badge.badge, "")
-        verify(!proceed.enabled)
+        verify(proceed.enabled)
         if (data.countingFirst)
             tryVerify(function () { return appController.solveRequiredMemoryCounting })
         compare(ramLine.text, "Solve RAM: counting…")
 
-        keyClick(Qt.Key_F5)
+        if (data.click)
+            mouseClick(proceed)
+        else
+            keyClick(Qt.Key_F5)
         compare(shell.navIndex, 2)
         verify(appController.startPending)
         verify(!appController.running)
@@ -136,4 +141,5 @@ TestCase {
         compare(arc.animatedValue, 0)
         compare(item("statusPercent", item("topBar")).text, "0%")
     }
+
 }

@@ -109,7 +109,8 @@ RowLayout {
             anchors.fill: parent
             theme: header.theme
             text: qsTranslate("ProjectPage", "Continue to Solve →")
-            enabled: header.canSolve && !header.memoryCounting
+            // While the spot is counted it starts as F5 does, waiting for the figure.
+            enabled: header.canSolve
             // A click leaves the focus in the field being edited: the shell's
             // start gate commits it or names it.
             focusPolicy: Qt.TabFocus
