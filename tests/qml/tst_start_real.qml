@@ -6,8 +6,9 @@ import Tessaval
 // memory estimate is still counting the spot (the estimate held back until
 // the test lets it go): the window answers, the header says the spot is
 // being counted, Escape drops the waiting start, and the answer starts the
-// solve; "Continue to Solve" starts as F5 does. A start after a finished run
-// draws its ring from nothing.
+// solve; "Continue to Solve" starts as F5 does. A waiting start that never
+// runs settles its row and shows nothing of the held result. A start after a
+// finished run draws its ring from nothing.
 TestCase {
     id: testCase
     name: "StartReal"
@@ -142,4 +143,51 @@ TestCase {
         compare(item("statusPercent", item("topBar")).text, "0%")
     }
 
+    // With a result held, Start Solve on an edited spot while the spot is
+    // counted: the start waits, then a deep river is refused for memory, or
+    // Escape cancels it. Its row says so, and the card shows no run.
+    function test_aWaitingStartThatNeverRuns_data() {
+        return [
+            { tag: "refused for memory", deep: true, status: "Failed", reason: "Not enough memory: " },
+            { tag: "cancelled with Escape", escape: true, status: "Cancelled", reason: "Cancelled" }
+        ]
+    }
+
+    function test_aWaitingStartThatNeverRuns(data) {
+        openSetup()
+        keyClick(Qt.Key_F5)
+        waitForTheStart()
+        compare(appController.resultIterations, 10)
+        keySequence("Ctrl+2")
+        estimateLatch.hold()
+        if (data.deep) {
+            shell.applyProjectState({
+                oopRangeText: "AA,KK,QQ,AK,72o", ipRangeText: "KK,QQ,JJ,AQ,T9s", effectiveStack: 3866.43,
+                oopRiverBetSizesText: "25c", oopRiverRaiseSizesText: "1.3x, 15, 1.1x", oopRiverAddAllIn: true,
+                ipRiverBetSizesText: "%10e", ipRiverRaiseSizesText: "3c"
+            })
+            shell.syncPagesFromRoot()
+        }
+        const pot = item("startingPotField", setup)
+        mouseClick(pot)
+        pot.selectAll()
+        for (const c of "46.48")
+            keyClick(c)
+        keyClick(Qt.Key_Tab)
+        keySequence("Ctrl+3")
+        mouseClick(item("startButton", solvePage))
+        verify(appController.startPending)
+        const runStatus = function () { return solvePage.runHistoryModel.get(0).status }
+        compare(runStatus(), "Running")
+        if (data.escape)
+            keyClick(Qt.Key_Escape)
+        estimateLatch.release()
+        waitForTheStart()
+        verify(appController.statusText.indexOf(data.reason) === 0, appController.statusText)
+        compare(appController.resultIterations, 10)
+        compare(runStatus(), data.status)
+        compare(item("progressRing", solvePage).value, 0)
+        compare(item("windowLabel", solvePage).text, "Iterations: 0")
+        compare(item("statValue", item("exploitabilityMetric", solvePage)).text, "—")
+    }
 }

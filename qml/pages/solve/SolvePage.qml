@@ -92,7 +92,7 @@ Item {
     readonly property bool _hasController: !!controller
     // A solve runs, or a start waits for its memory figure: the page shows
     // the start under way either way.
-    readonly property bool _running: _hasController && (!!controller.running || !!controller.startPending)
+    readonly property bool _running: _isBusy()
     // The status text and progress as last sampled (see _noteReport): a
     // solve may report thousands of iterations a second, and the page is
     // redone at most once per `_reportSampleMs` while they arrive.
@@ -110,7 +110,14 @@ Item {
     }
     readonly property int _resultIterations: _hasController && controller.resultIterations > 0
                                              ? controller.resultIterations : 0
-    readonly property var _resultExploitability: _hasController ? controller.resultExploitability : undefined
+    // A start that waited for its memory figure and never ran (refused, or
+    // cancelled) leaves the held result in place, but the page shows the new
+    // spot, which has no run: the progress shows nothing of the held result
+    // until the results change.
+    property bool _heldRunShown: true
+    readonly property int _shownResultIterations: _heldRunShown ? _resultIterations : 0
+    readonly property var _resultExploitability: _hasController && _heldRunShown ? controller.resultExploitability
+                                                                                 : undefined
     readonly property string _phase: _hasController ? Progress.phase(_running, _statusText, qsTranslate("AppController", "Starting...")) : "ready"
 
     readonly property bool runComplete: _hasController && !_running && _resultIterations > 0
@@ -130,13 +137,13 @@ Item {
         lastIteration: _lastIterFromStatusText,
         progress: _progress,
         maxIterations: maxIterations,
-        resultIterations: _resultIterations
+        resultIterations: _shownResultIterations
     })
     readonly property int progressWheelTotalIterations: Progress.totalIterations(maxIterations,
                                                                                  targetExploitability)
     readonly property real progressWheelValue: Progress.wheelValue(_hasController, _running, currentIteration,
                                                                    progressWheelTotalIterations,
-                                                                   runComplete ? 1 : 0)
+                                                                   _shownResultIterations)
     // In chips, while running as afterwards.
     readonly property real currentExploitabilityValue: Logic.currentExploitability(_hasController, _running,
                                                                                    _statusText,
@@ -179,6 +186,12 @@ Item {
 
     function _color(token, fallback) {
         return theme ? theme[token] : fallback
+    }
+
+    // Read from the controller itself: its handlers below may run before the
+    // bindings that read the same signals.
+    function _isBusy() {
+        return _hasController && (!!controller.running || !!controller.startPending)
     }
 
     function targetExploitabilityAmount() {
@@ -368,12 +381,13 @@ Item {
 
     function _onRunningChanged() {
         sampleTimer.stop()
-        if (!_running)
+        const busy = _isBusy()
+        if (!busy)
             _stream.lastIter = 0
         _sample()
         if (_hasController && controller.running)
             _activeRunStarted = true
-        if (_running || _starting)
+        if (busy || _starting)
             return
         if (!_hasController || _activeRunId < 0)
             return
@@ -419,7 +433,13 @@ Item {
         }
 
         function onStartPendingChanged() {
+            if (!root._isBusy())
+                root._heldRunShown = false
             root._onRunningChanged()
+        }
+
+        function onResultsChanged() {
+            root._heldRunShown = true
         }
     }
 
@@ -577,7 +597,7 @@ Item {
                                      ? Logic.fill(qsTr("Window %1/%2"), [root.iterationWindowValue,
                                                                          root.iterationWindowSize])
                                      : Logic.fill(qsTr("Iterations: %1"), [
-                                         Number(root._resultIterations).toLocaleString(Qt.locale(), "f", 0)])
+                                         Number(root._shownResultIterations).toLocaleString(Qt.locale(), "f", 0)])
                         elapsedText: root.elapsedTime
                         remainingText: root.estimatedRemaining
                         speedText: Logic.speedText(root.iterationsPerSec)
