@@ -35,6 +35,8 @@ TestCase {
     property var fake
     property var page
     property var estimateTimes: []
+    // When an input of the estimate last reached the shell: the wait restarts there.
+    property var editTimes: []
 
     Connections {
         target: testCase.fake ? testCase.fake : null
@@ -43,6 +45,12 @@ TestCase {
             const calls = testCase.fake.calls
             if (calls.length > 0 && calls[calls.length - 1].method === "requestSolveMemoryEstimate")
                 testCase.estimateTimes.push(Date.now())
+        }
+    }
+    Connections {
+        target: testCase.shell ? testCase.shell : null
+        function on_EstimateInputsChanged() {
+            testCase.editTimes.push(Date.now())
         }
     }
 
@@ -131,14 +139,15 @@ TestCase {
         fake.clearCalls()
         estimateTimes = []
 
+        const beforeFirst = Date.now()
         typeInto("startingPotField", "80")
         compare(shell.startingPot, 80)
-        const firstEditDone = Date.now()
         wait(250)
 
         // Taken before the last edit restarts the wait, so the estimate comes
         // at least 450 ms after it, however slow the machine.
         const beforeLast = Date.now()
+        editTimes = []
         if (data.second === "field") {
             typeInto(data.name, data.typed)
         } else if (data.second === "switch") {
@@ -147,15 +156,24 @@ TestCase {
             page.boardText = "KsQd7h"
             page.setBoardCardAt(3, "2c")
         }
-        tryVerify(function () { return estimateTimes.length >= 1 }, 3000)
-        const latest = estimateTimes[estimateTimes.length - 1]
-        verify(latest - beforeLast >= 450, "estimate " + (latest - beforeLast) + " ms after the last edit")
+        verify(editTimes.length > 0)
+        const lastEdit = editTimes[editTimes.length - 1]
+        const before = function () { return estimateTimes.filter(function (t) { return t < lastEdit }).length }
+        tryVerify(function () { return estimateTimes.length > before() }, 3000)
         wait(600)
         const calls = fake.callsOf("requestSolveMemoryEstimate")
+        compare(calls.length, estimateTimes.length)
         // Only a machine too slow to make the second edit within 450 ms of
-        // the first sees the first edit's estimate too.
-        compare(calls.length, beforeLast - firstEditDone < 450 ? 1 : calls.length)
-        verify(calls.length <= 2)
+        // the first sees the first edit's estimate, before the second edit.
+        const early = before()
+        verify(early <= 1)
+        if (early === 1) {
+            verify(estimateTimes[0] - beforeFirst >= 450, "first estimate " + (estimateTimes[0] - beforeFirst) + " ms")
+            compare(calls[0][0].starting_pot, 80)
+        }
+        compare(calls.length - early, 1)
+        const latest = estimateTimes[calls.length - 1]
+        verify(latest - beforeLast >= 450, "estimate " + (latest - beforeLast) + " ms after the last edit")
         const cfg = calls[calls.length - 1][0]
         compare(cfg.starting_pot, 80)
         compare(cfg[data.key], data.value)
