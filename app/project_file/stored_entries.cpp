@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -107,25 +106,28 @@ std::optional<FileIdentity> FileIdentity::of(int fd) {
                         static_cast<std::int64_t>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
 }
 
-std::optional<FileIdentity> FileIdentity::of(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        return std::nullopt;
+std::shared_ptr<StoredTextInFile> StoredTextInFile::open(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) {
+        return nullptr;
     }
-    return FileIdentity{info.st_dev, info.st_ino, static_cast<qint64>(info.st_size),
-                        static_cast<std::int64_t>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
+    if ((flags & O_ACCMODE) == O_WRONLY) {
+        errno = EBADF;  // not open to be read
+        return nullptr;
+    }
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) {
+        return nullptr;
+    }
+    return std::shared_ptr<StoredTextInFile>(new StoredTextInFile(own));
+}
+
+StoredTextInFile::~StoredTextInFile() {
+    ::close(fd_);
 }
 
 std::optional<QByteArray> StoredTextInFile::readAt(qint64 offset, qint64 length) const {
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const auto closing = qScopeGuard([fd] { ::close(fd); });
-    if (FileIdentity::of(fd) != identity_ || offset + length > identity_.size) {
-        return std::nullopt;
-    }
-    return readWholeAt(fd, offset, length);
+    return readWholeAt(fd_, offset, length);
 }
 
 std::shared_ptr<StoredTextAside> StoredTextAside::create(const QString& folder) {
