@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <new>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace quendal_app {
@@ -40,6 +42,12 @@ std::optional<QByteArray> readWholeAt(int fd, qint64 offset, qint64 length) {
         done += n;
     }
     return text;
+}
+
+// A file system whose files are memory (shared memory charged to the
+// program that writes them), not disk.
+bool heldInMemory(const struct statfs& fileSystem) {
+    return fileSystem.f_type == TMPFS_MAGIC || fileSystem.f_type == RAMFS_MAGIC;
 }
 
 }  // namespace
@@ -147,6 +155,11 @@ std::shared_ptr<StoredTextAside> StoredTextAside::create(const QString& folder) 
             return nullptr;
         }
         ::unlink(name.constData());
+    }
+    struct statfs fileSystem {};
+    if (::fstatfs(fd, &fileSystem) != 0 || heldInMemory(fileSystem)) {
+        ::close(fd);
+        return nullptr;
     }
     return std::shared_ptr<StoredTextAside>(new StoredTextAside(fd));
 }

@@ -92,7 +92,9 @@ private:
 // program, however that ends.
 class StoredTextAside final : public StoredText {
 public:
-    // In `folder`; null when no such file can be made there.
+    // In `folder`; null when no such file can be made there, or the folder
+    // is held in memory (a file there would take the memory it is meant to
+    // spare, outside every count).
     static std::shared_ptr<StoredTextAside> create(const QString& folder);
     ~StoredTextAside() override;
     StoredTextAside(const StoredTextAside&) = delete;

@@ -11,7 +11,9 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <functional>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 using namespace quendal_app;
 
@@ -198,6 +200,18 @@ private slots:
         QCOMPARE(holders(path("held as.tessavalproj")).size(), 1);
         c.clearResults();
         QVERIFY(holders(path("held as.tessavalproj")).isEmpty());
+    }
+
+    // What a study sets aside for a save is never put in a folder held in
+    // memory, where it would take the memory it spares, outside every count.
+    void nothingSetAsideInMemory() {
+        struct statfs shm {};
+        if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC) {
+            QSKIP("no folder held in memory here");
+        }
+        QTemporaryDir inMemory("/dev/shm/tessaval-aside-test-XXXXXX");
+        QVERIFY(inMemory.isValid());
+        QVERIFY(!StoredTextAside::create(inMemory.path()));
     }
 
     // Saved over itself, however much the text before the results grows or
