@@ -184,7 +184,7 @@ public:
     // statistics, combos and buckets). False outside the tree.
     Q_INVOKABLE bool nodeResultsHeld(int nodeIndex) const;
     // The opened file keeps the node's results, but they can no longer be
-    // read from it: it was moved, changed or deleted since it was opened.
+    // read from it: its bytes changed since it was opened.
     Q_INVOKABLE bool nodeResultsUnavailable(int nodeIndex) const;
     Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
     Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;

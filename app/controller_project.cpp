@@ -145,19 +145,22 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
         qWarning().noquote() << "saveProject: write failed:" << path << lastSaveError_;
         return false;
     }
-    const std::optional<FileIdentity> saved = FileIdentity::of(file.handle());
+    // An opened file's entries are read, once it is saved, where they lie in
+    // the file written, whatever its name and whatever becomes of the opened
+    // one. Without a descriptor for the file written, they are still read
+    // from the bytes opened, which the opened file's descriptor keeps.
+    std::shared_ptr<StoredTextInFile> savedText;
+    if (resultsFromFile_) {
+        savedText = StoredTextInFile::open(file.handle());
+    }
     if (!file.commit()) {
         lastSaveError_ = fileErrorReason(path, file);
         qWarning().noquote() << "saveProject: commit failed:" << path << lastSaveError_;
         return false;
     }
-    // Saved over the opened file: its entries are read where they now lie
-    // in the file written, never where they lay in the one it replaced.
-    if (const auto* opened = dynamic_cast<const StoredTextInFile*>(stored_.text.get());
-        opened != nullptr && saved && FileIdentity::of(opened->path()) == saved) {
-        const QString openedPath = opened->path();
+    if (savedText) {
         stored_.entries = written;
-        stored_.text = std::make_shared<StoredTextInFile>(openedPath, *saved);
+        stored_.text = std::move(savedText);
     }
     lastSaveLeftOutLockEdits_ = hasUnsolvedLockEdits();
     qInfo().noquote() << "Saved project:" << path;
@@ -189,8 +192,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     }
     ProjectFileContents loaded;
     QString problem;
-    // The file as it was read: the node caches' entries are read from it
-    // again while it stays so.
+    // The file as it was read; a change while it is read fails the open.
     const std::optional<FileIdentity> identity = FileIdentity::of(file.handle());
     {
         const FileBytes bytes(file);
@@ -206,6 +208,13 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
             problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                           .arg(QStringLiteral("The file changed while it was read"));
         }
+    }
+    // The node caches' entries are read from the bytes opened, through a
+    // descriptor of their own, whatever becomes of the file's name.
+    std::shared_ptr<StoredTextInFile> text;
+    if (problem.isEmpty() && !(text = StoredTextInFile::open(file.handle()))) {
+        problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     file.close();
     if (!problem.isEmpty()) {
@@ -234,7 +243,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     }
     // The node caches' entries are made from the file when a page asks.
     stored_ = std::move(loaded.stored);
-    stored_.text = std::make_shared<StoredTextInFile>(info.absoluteFilePath(), *identity);
+    stored_.text = std::move(text);
     nodeLocksFromVariantList(loaded.locks);
     solvedNodeLocks_ = nodeLocks_;
     lastSolveConfig_ = loaded.lastUiCfg;

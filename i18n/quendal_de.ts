@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>Die geöffnete Projektdatei wurde verschoben, geändert oder gelöscht</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Die in der geöffneten Projektdatei gespeicherten Ergebnisse wurden geändert</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Gesamt: %3
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>Die Projektdatei wurde nach dem Öffnen verschoben, geändert oder gelöscht, und die Ergebnisse dieses Knotens können nicht mehr aus ihr gelesen werden. Öffnen Sie die Datei erneut oder lösen Sie den Spot neu.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Die Projektdatei wurde nach dem Öffnen geändert, und die Ergebnisse dieses Knotens können nicht mehr aus ihr gelesen werden. Öffnen Sie die Datei erneut oder lösen Sie den Spot neu.</translation>
     </message>
 </context>
 <context>

@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>El archivo del proyecto abierto se movió, se modificó o se eliminó</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Los resultados guardados en el archivo del proyecto abierto han cambiado</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Tiempo medio: %4</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>El archivo del proyecto se movió, se modificó o se eliminó después de abrirlo, y los resultados de este nodo ya no se pueden leer de él. Vuelve a abrir el archivo o vuelve a resolver el spot.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>El archivo del proyecto se modificó después de abrirlo, y los resultados de este nodo ya no se pueden leer de él. Vuelve a abrir el archivo o vuelve a resolver el spot.</translation>
     </message>
 </context>
 <context>

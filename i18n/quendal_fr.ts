@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>Le fichier du projet ouvert a été déplacé, modifié ou supprimé</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Les résultats enregistrés dans le fichier du projet ouvert ont changé</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Durée moy. : %4</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>Le fichier du projet a été déplacé, modifié ou supprimé après son ouverture, et les résultats de ce nœud ne peuvent plus y être lus. Rouvrez le fichier ou recalculez le spot.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Le fichier du projet a été modifié après son ouverture, et les résultats de ce nœud ne peuvent plus y être lus. Rouvrez le fichier ou recalculez le spot.</translation>
     </message>
 </context>
 <context>

@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>Il file del progetto aperto è stato spostato, modificato o eliminato</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>I risultati salvati nel file del progetto aperto sono cambiati</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Durata media: %4</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>Il file del progetto è stato spostato, modificato o eliminato dopo l’apertura, e i risultati di questo nodo non si possono più leggere da esso. Riapri il file o ricalcola lo spot.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Il file del progetto è stato modificato dopo l’apertura, e i risultati di questo nodo non si possono più leggere da esso. Riapri il file o ricalcola lo spot.</translation>
     </message>
 </context>
 <context>

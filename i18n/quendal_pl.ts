@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>Otwarty plik projektu został przeniesiony, zmieniony lub usunięty</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Wyniki zapisane w otwartym pliku projektu zostały zmienione</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Dziennie: %2
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>Plik projektu został przeniesiony, zmieniony lub usunięty po otwarciu i nie można już z niego odczytać wyników tego węzła. Otwórz plik ponownie albo przelicz spot.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Plik projektu został zmieniony po otwarciu i nie można już z niego odczytać wyników tego węzła. Otwórz plik ponownie albo przelicz spot.</translation>
     </message>
 </context>
 <context>

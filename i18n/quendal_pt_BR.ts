@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>O arquivo do projeto aberto foi movido, alterado ou excluído</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Os resultados salvos no arquivo do projeto aberto foram alterados</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Tempo médio: %4</translation>
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>O arquivo do projeto foi movido, alterado ou excluído depois de aberto, e os resultados deste nó não podem mais ser lidos dele. Abra o arquivo de novo ou resolva o spot de novo.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>O arquivo do projeto foi alterado depois de aberto, e os resultados deste nó não podem mais ser lidos dele. Abra o arquivo de novo ou resolva o spot de novo.</translation>
     </message>
 </context>
 <context>

@@ -187,8 +187,8 @@
     </message>
     <message>
         <location filename="../app/project_file/project_file_writer.cpp" line="+1"/>
-        <source>The opened project file was moved, changed or deleted</source>
-        <translation>Открытый файл проекта был перемещён, изменён или удалён</translation>
+        <source>The results stored in the opened project file have changed</source>
+        <translation>Результаты, сохранённые в открытом файле проекта, изменились</translation>
     </message>
 </context>
 <context>
@@ -2299,8 +2299,8 @@ Avg runtime: %4</source>
     </message>
     <message>
         <location filename="../qml/pages/results/StrategyCard.qml" line="+1"/>
-        <source>The project file was moved, changed or deleted after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
-        <translation>Файл проекта был перемещён, изменён или удалён после открытия, и результаты этого узла больше нельзя из него прочитать. Откройте файл снова или пересчитайте спот.</translation>
+        <source>The project file was changed after it was opened, and this node&apos;s results can no longer be read from it. Open the file again or re-solve the spot.</source>
+        <translation>Файл проекта был изменён после открытия, и результаты этого узла больше нельзя из него прочитать. Откройте файл снова или пересчитайте спот.</translation>
     </message>
 </context>
 <context>

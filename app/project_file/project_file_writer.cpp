@@ -136,7 +136,7 @@ public:
             reason = QCoreApplication::translate(
                 "AppController",
                 QT_TRANSLATE_NOOP("AppController",
-                                  "The opened project file was moved, changed or deleted"));
+                                  "The results stored in the opened project file have changed"));
         }
         if (blockStarts != nullptr) {
             blockStarts->assign(blocks, 0);

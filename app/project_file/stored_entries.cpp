@@ -5,13 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <new>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace quendal_app {
@@ -41,6 +42,12 @@ std::optional<QByteArray> readWholeAt(int fd, qint64 offset, qint64 length) {
         done += n;
     }
     return text;
+}
+
+// A file system whose files are memory (shared memory charged to the
+// program that writes them), not disk.
+bool heldInMemory(const struct statfs& fileSystem) {
+    return fileSystem.f_type == TMPFS_MAGIC || fileSystem.f_type == RAMFS_MAGIC;
 }
 
 }  // namespace
@@ -107,25 +114,28 @@ std::optional<FileIdentity> FileIdentity::of(int fd) {
                         static_cast<std::int64_t>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
 }
 
-std::optional<FileIdentity> FileIdentity::of(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        return std::nullopt;
+std::shared_ptr<StoredTextInFile> StoredTextInFile::open(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) {
+        return nullptr;
     }
-    return FileIdentity{info.st_dev, info.st_ino, static_cast<qint64>(info.st_size),
-                        static_cast<std::int64_t>(info.st_mtim.tv_sec), info.st_mtim.tv_nsec};
+    if ((flags & O_ACCMODE) == O_WRONLY) {
+        errno = EBADF;  // not open to be read
+        return nullptr;
+    }
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) {
+        return nullptr;
+    }
+    return std::shared_ptr<StoredTextInFile>(new StoredTextInFile(own));
+}
+
+StoredTextInFile::~StoredTextInFile() {
+    ::close(fd_);
 }
 
 std::optional<QByteArray> StoredTextInFile::readAt(qint64 offset, qint64 length) const {
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const auto closing = qScopeGuard([fd] { ::close(fd); });
-    if (FileIdentity::of(fd) != identity_ || offset + length > identity_.size) {
-        return std::nullopt;
-    }
-    return readWholeAt(fd, offset, length);
+    return readWholeAt(fd_, offset, length);
 }
 
 std::shared_ptr<StoredTextAside> StoredTextAside::create(const QString& folder) {
@@ -145,6 +155,11 @@ std::shared_ptr<StoredTextAside> StoredTextAside::create(const QString& folder) 
             return nullptr;
         }
         ::unlink(name.constData());
+    }
+    struct statfs fileSystem {};
+    if (::fstatfs(fd, &fileSystem) != 0 || heldInMemory(fileSystem)) {
+        ::close(fd);
+        return nullptr;
     }
     return std::shared_ptr<StoredTextAside>(new StoredTextAside(fd));
 }

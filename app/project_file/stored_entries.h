@@ -35,7 +35,7 @@ class StoredText {
 public:
     virtual ~StoredText() = default;
     // The entry's text as it was stored; nothing when it can no longer be
-    // read so (the file moved, changed, or went away).
+    // read so (its bytes changed, or cannot be read).
     std::optional<QByteArray> read(const StoredEntry& entry) const;
 
 protected:
@@ -65,23 +65,26 @@ struct FileIdentity {
 
     // Of an open file; nothing when the system does not tell.
     static std::optional<FileIdentity> of(int fd);
-    // Of the file at `path` now.
-    static std::optional<FileIdentity> of(const QString& path);
 };
 
-// A file other programs may move, change or delete: opened again by its
-// path for every read, and read only while it is the file it was.
+// A file other programs may touch, rename, move, replace, change or delete:
+// read through a descriptor of its own, held open, so that its bytes stay
+// readable wherever its name goes; each entry's hash tells whether the
+// bytes read are still those stored.
 class StoredTextInFile final : public StoredText {
 public:
-    StoredTextInFile(QString path, FileIdentity identity)
-        : path_(std::move(path)), identity_(identity) {}
-    const QString& path() const { return path_; }
-    const FileIdentity& identity() const { return identity_; }
+    // Reads the file open on `fd`, through a descriptor of its own that no
+    // child process gets, closed with this object; null when `fd` is not
+    // open to be read or the system gives none (`errno` says why).
+    static std::shared_ptr<StoredTextInFile> open(int fd);
+    ~StoredTextInFile() override;
+    StoredTextInFile(const StoredTextInFile&) = delete;
+    StoredTextInFile& operator=(const StoredTextInFile&) = delete;
 
 private:
+    explicit StoredTextInFile(int fd) : fd_(fd) {}
     std::optional<QByteArray> readAt(qint64 offset, qint64 length) const override;
-    QString path_;
-    FileIdentity identity_;
+    int fd_;
 };
 
 // A file of the program's own, to which texts are added: it has no name
@@ -89,7 +92,9 @@ private:
 // program, however that ends.
 class StoredTextAside final : public StoredText {
 public:
-    // In `folder`; null when no such file can be made there.
+    // In `folder`; null when no such file can be made there, or the folder
+    // is held in memory (a file there would take the memory it is meant to
+    // spare, outside every count).
     static std::shared_ptr<StoredTextAside> create(const QString& folder);
     ~StoredTextAside() override;
     StoredTextAside(const StoredTextAside&) = delete;

@@ -33,6 +33,20 @@ public:
     Q_INVOKABLE void release() { estimates.release(); }
 };
 
+// Files changed as another program changes them: written over in place,
+// the same file with other bytes.
+class FileEditor : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool writeInPlace(const QUrl& url, const QString& text) {
+        QFile file(url.toLocalFile());
+        const QByteArray bytes = text.toUtf8();
+        return file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Truncate) &&
+               file.write(bytes) == bytes.size();
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -68,6 +82,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("appController"),
                                                   controller_.get());
         engine->rootContext()->setContextProperty(QStringLiteral("estimateLatch"), &estimateLatch_);
+        engine->rootContext()->setContextProperty(QStringLiteral("fileEditor"), &fileEditor_);
         // A folder of this run for the files a test writes.
         const QString files = settingsDir_.path() + QStringLiteral("/files");
         QDir().mkpath(files);
@@ -114,6 +129,7 @@ private:
 
     QTemporaryDir settingsDir_;
     EstimateLatch estimateLatch_;
+    FileEditor fileEditor_;
     std::unique_ptr<quendal_app::LanguageManager> languageManager_;
     std::unique_ptr<quendal_app::AppController> controller_;
 };

@@ -154,12 +154,12 @@ TestCase {
         verify(home._saveProjectTo(url))
         verify(home._openProjectFrom(url))
         compare(shell.navIndex, 3)
-        verify(appController.saveTextFile(url, "written over").ok)
+        verify(fileEditor.writeInPlace(url, "written over"))
         clickFirstRootAction()
         compare(results.currentNodeIndex, child)
         verify(item("nodeNotInFile", results).visible)
         verify(!item("rangeViewRow", results).visible)
-        verify(item("fileResultsMessage", item("nodeNotInFile", results)).text.indexOf("moved, changed or deleted") >= 0)
+        verify(item("fileResultsMessage", item("nodeNotInFile", results)).text.indexOf("changed after it was opened") >= 0)
         shell.navIndex = 0
     }
 }

@@ -125,7 +125,7 @@ Card {
                 page: card.page
                 theme: card.theme
                 message: card.page.currentNodeUnavailable
-                         ? qsTranslate("ResultsPage", "The project file was moved, changed or deleted after it was opened, and this node's results can no longer be read from it. Open the file again or re-solve the spot.")
+                         ? qsTranslate("ResultsPage", "The project file was changed after it was opened, and this node's results can no longer be read from it. Open the file again or re-solve the spot.")
                          : qsTranslate("ResultsPage", "The project file holds only the nodes that were viewed before it was saved, and this node is not among them. Re-solve the spot to see every node.")
             }
         }

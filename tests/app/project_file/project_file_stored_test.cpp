@@ -1,4 +1,5 @@
 #include "app/app_controller.h"
+#include "open_descriptors.h"
 #include "quiet_machine.h"
 #include "result_text.h"
 #include "solve_maps.h"
@@ -10,13 +11,15 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <functional>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 using namespace quendal_app;
 
 // An opened project's node results, read where they lie in its file when a
-// page asks: a file moved, changed or deleted after it was opened, a save
-// over it, and saves that write its stored results as they are.
+// page asks: a file renamed, replaced, changed or deleted after it was
+// opened, a save over it, and saves that write its stored results as they are.
 class ProjectFileStoredTest : public QObject {
     Q_OBJECT
 
@@ -69,35 +72,58 @@ private slots:
         QVERIFY(saved_.size() > 10000);
     }
 
-    // A file changed by another program after it was opened: the nodes its
-    // changed bytes held say their results are unavailable, never show
-    // other rows; what was shown before stays; a save of the project fails
-    // and keeps the file it would replace.
-    void aFileChangedAfterOpeningGivesNoRows_data() {
-        QTest::addColumn<std::function<void(const QString&)>>("change");
-        QTest::addColumn<bool>("everyNode");
-        QTest::newRow("moved") << std::function([](const QString& p) {
-            QVERIFY(QFile::rename(p, p + ".moved"));
-        }) << true;
-        QTest::newRow("deleted") << std::function([](const QString& p) {
+    // What becomes of an opened project's file after it was opened: a name
+    // that changes or goes leaves every node readable from the bytes opened
+    // (or from the file a save has just written), and a save writes them
+    // all; bytes that changed make the nodes they held say their results
+    // are unavailable, never show other rows, and a save fails and keeps
+    // the file it would replace. What was shown before stays.
+    void anOpenedFileAfterItsNameOrBytesChange_data() {
+        using Change = std::function<void(AppController&, const QString&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<int>("lost");  // 0: no node, 1: the changed node, 2: every node
+        QTest::newRow("touched") << Change([](AppController&, const QString& p) {
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), nullptr, 0), 0);
+        }) << 0;
+        QTest::newRow("a copy renamed over it") << Change([](AppController&, const QString& p) {
+            QVERIFY(QFile::copy(p, p + ".copy") &&
+                    ::rename(QFile::encodeName(p + ".copy"), QFile::encodeName(p)) == 0);
+        }) << 0;
+        QTest::newRow("moved") << Change([](AppController&, const QString& p) {
+            QVERIFY(::rename(QFile::encodeName(p), QFile::encodeName(p + ".moved")) == 0);
+        }) << 0;
+        QTest::newRow("deleted") << Change([](AppController&, const QString& p) {
             QVERIFY(QFile::remove(p));
-        }) << true;
+        }) << 0;
+        QTest::newRow("saved as another name, then deleted")
+            << Change([](AppController& c, const QString& p) {
+                   QVERIFY(c.saveProject(QUrl::fromLocalFile(p + ".as"), {}));
+                   QVERIFY(QFile::remove(p));
+               })
+            << 0;
+        QTest::newRow("saved as another name, then moved")
+            << Change([](AppController& c, const QString& p) {
+                   QVERIFY(c.saveProject(QUrl::fromLocalFile(p + ".as"), {}));
+                   QVERIFY(::rename(QFile::encodeName(p), QFile::encodeName(p + ".moved")) == 0);
+               })
+            << 0;
         QTest::newRow("cut short")
-            << std::function([](const QString& p) { QVERIFY(QFile::resize(p, 5000)); }) << true;
-        QTest::newRow("written again, one byte further on") << std::function([](const QString& p) {
-            QFile f(p);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            const QByteArray text = " " + f.readAll();
-            QVERIFY(f.seek(0) && f.write(text) == text.size());
-        }) << true;
-        // Neither its size nor its time tells: a hash of what a node keeps does.
-        QTest::newRow("a digit of a node's row, its time kept")
-            << std::function<void(const QString&)>() << false;
+            << Change([](AppController&, const QString& p) { QVERIFY(QFile::resize(p, 5000)); })
+            << 2;
+        QTest::newRow("written again, one byte further on")
+            << Change([](AppController&, const QString& p) {
+                   QFile f(p);
+                   QVERIFY(f.open(QIODevice::ReadWrite));
+                   const QByteArray text = " " + f.readAll();
+                   QVERIFY(f.seek(0) && f.write(text) == text.size());
+               })
+            << 2;
+        QTest::newRow("a digit of a node's row") << Change() << 1;
     }
 
-    void aFileChangedAfterOpeningGivesNoRows() {
-        QFETCH(std::function<void(const QString&)>, change);
-        QFETCH(bool, everyNode);
+    void anOpenedFileAfterItsNameOrBytesChange() {
+        QFETCH(std::function<void(AppController&, const QString&)>, change);
+        QFETCH(int, lost);
         write("changed.tessavalproj", saved_);
         const QString file = path("changed.tessavalproj");
         AppController c(test::quietMachine());
@@ -106,37 +132,86 @@ private slots:
         QCOMPARE(answers(c, first), shown_[first]);
         const int changedNode = shown_.lastKey();
         if (change) {
-            change(file);
+            change(c, file);
         } else {
-            struct stat before {};
-            QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
             QFile f(file);
             QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(byteOfCombos(changedNode)));
             char digit = 0;
             QVERIFY(f.getChar(&digit) && digit >= '0' && digit <= '9');
             QVERIFY(f.seek(byteOfCombos(changedNode)) && f.putChar(digit == '0' ? '1' : '0'));
-            f.close();
-            const timespec times[2] = {before.st_atim, before.st_mtim};
-            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
         }
         QCOMPARE(answers(c, first), shown_[first]);
         for (auto it = std::next(shown_.cbegin()); it != shown_.cend(); ++it) {
             const int n = it.key();
-            const bool lost = everyNode || n == changedNode;
-            QCOMPARE(c.nodeResultsHeld(n), !lost);
-            QCOMPARE(c.nodeResultsUnavailable(n), lost);
-            if (lost) {
+            const bool gone = lost == 2 || (lost == 1 && n == changedNode);
+            QCOMPARE(c.nodeResultsHeld(n), !gone);
+            QCOMPARE(c.nodeResultsUnavailable(n), gone);
+            if (gone) {
                 QVERIFY(c.nodeHandCombos(n).isEmpty());
             } else {
                 QCOMPARE(answers(c, n), it.value());
             }
         }
         write("kept.tessavalproj", "kept");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
-        QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("kept.tessavalproj")), {}));
-        QCOMPARE(c.lastSaveError(),
-                 QString("The opened project file was moved, changed or deleted"));
-        QCOMPARE(read(path("kept.tessavalproj")), QByteArray("kept"));
+        const QUrl kept = QUrl::fromLocalFile(path("kept.tessavalproj"));
+        if (lost != 0) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: write failed: "));
+            QVERIFY(!c.saveProject(kept, {}));
+            QCOMPARE(c.lastSaveError(),
+                     QString("The results stored in the opened project file have changed"));
+            QCOMPARE(read(path("kept.tessavalproj")), QByteArray("kept"));
+            return;
+        }
+        QVERIFY(c.saveProject(kept, {}));
+        AppController reopened(test::quietMachine());
+        QVERIFY(reopened.loadProject(kept)["ok"].toBool());
+        for (auto it = shown_.cbegin(); it != shown_.cend(); ++it) {
+            QCOMPARE(answers(reopened, it.key()), it.value());
+        }
+    }
+
+    // The file read is held open once, by the project whose results it
+    // gives, and by no program the process starts: a second open, a save
+    // under another name and clearing the results each let go of it.
+    void theFileReadIsHeldOpenOnce() {
+        write("held.tessavalproj", saved_);
+        const QString file = path("held.tessavalproj");
+        const auto holders = [](const QString& name) {
+            QList<int> fds;
+            struct stat named {
+            }, held{};
+            for (const test::OpenDescriptor& d : test::openDescriptors()) {
+                if (::stat(QFile::encodeName(name).constData(), &named) == 0 &&
+                    ::stat(QFile::encodeName(d.entry).constData(), &held) == 0 &&
+                    held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                    fds.append(QFileInfo(d.entry).fileName().toInt());
+                }
+            }
+            return fds;
+        };
+        AppController c(test::quietMachine());
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY(c.loadProject(QUrl::fromLocalFile(file))["ok"].toBool());
+        }
+        QCOMPARE(holders(file).size(), 1);
+        QVERIFY(::fcntl(holders(file)[0], F_GETFD) & FD_CLOEXEC);
+        QVERIFY(c.saveProject(QUrl::fromLocalFile(path("held as.tessavalproj")), {}));
+        QVERIFY(holders(file).isEmpty());
+        QCOMPARE(holders(path("held as.tessavalproj")).size(), 1);
+        c.clearResults();
+        QVERIFY(holders(path("held as.tessavalproj")).isEmpty());
+    }
+
+    // What a study sets aside for a save is never put in a folder held in
+    // memory, where it would take the memory it spares, outside every count.
+    void nothingSetAsideInMemory() {
+        struct statfs shm {};
+        if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC) {
+            QSKIP("no folder held in memory here");
+        }
+        QTemporaryDir inMemory("/dev/shm/tessaval-aside-test-XXXXXX");
+        QVERIFY(inMemory.isValid());
+        QVERIFY(!StoredTextAside::create(inMemory.path()));
     }
 
     // Saved over itself, however much the text before the results grows or

@@ -2,6 +2,7 @@
 #include "app/hand_bucket_names.h"
 #include "app/project_file/json_writing.h"
 #include "app/project_file/project_file.h"
+#include "open_descriptors.h"
 #include "quiet_machine.h"
 #include "result_text.h"
 #include "solve_maps.h"
@@ -394,13 +395,42 @@ private slots:
         solved.startSolveWithConfig(test::wideTurnMap());
         QTRY_COMPARE_WITH_TIMEOUT(solved.statusText(), QString("Done"), 60000);
         QMap<int, QByteArray> studied;
+        QHash<int, QByteArray> combos;
         std::uint64_t asked = 0;
         for (int n = 0; n < solved.treeNodeCount() && asked < budget * 3 / 2; ++n) {
             if (solved.nodeMeta(n)["nodeType"] == "decision") {
                 studied[n] = answers(solved, n);
-                asked += approximateBytes(solved.nodeHandCombos(n));
+                const QVariantList rows = solved.nodeHandCombos(n);
+                combos[n] =
+                    QCryptographicHash::hash(test::canonical(rows), QCryptographicHash::Sha1);
+                asked += approximateBytes(rows);
             }
         }
+        // What the budget let go is set aside once, in the cache folder:
+        // once every studied node was let go, asking them all again adds
+        // nothing there, and gives the same rows.
+        const auto asideBytes = [] {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            for (const test::OpenDescriptor& d : test::openDescriptors()) {
+                struct stat file {};
+                if (d.target.startsWith(folder + "/") &&
+                    ::stat(QFile::encodeName(d.entry).constData(), &file) == 0) {
+                    return qint64(file.st_size);
+                }
+            }
+            return qint64(0);
+        };
+        const auto askCombos = [&] {
+            for (auto it = studied.cbegin(); it != studied.cend(); ++it) {
+                QVERIFY(QCryptographicHash::hash(test::canonical(solved.nodeHandCombos(it.key())),
+                                                 QCryptographicHash::Sha1) == combos[it.key()]);
+            }
+        };
+        askCombos();
+        const qint64 aside = asideBytes();
+        QVERIFY(aside > 0);
+        askCombos();
+        QCOMPARE(asideBytes(), aside);
         QVERIFY(solved.saveProject(url("studied.tessavalproj"), {}));
         // The opened file's nodes stay in the file until a page asks.
         AppController opened(test::quietMachine());
