@@ -123,7 +123,9 @@ void AppController::clearNodeCaches() {
     distributionsByNode_.clear();
     pendingDistributions_.clear();
     failedDistributions_.clear();
-    distributionsPool_->dropWaiting();  // nobody will be shown those
+    // Nobody will be shown those waiting; those under way read the result
+    // being let go.
+    distributionsPool_->clear();
     cacheBudget_.clear();
     stored_.clear();
     aside_.reset();  // the file set aside goes with it

@@ -4,8 +4,12 @@
 #include "solve_maps.h"
 #include "test_settings.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using namespace quendal_app;
 
@@ -303,13 +307,17 @@ private slots:
     void whatTheResultGivesBackIsWhatLettingItGoFrees_data() {
         QTest::addColumn<QVariantMap>("spot");
         QTest::addColumn<int>("studied");
+        QTest::addColumn<bool>("startedAgain");
         // Its solver arrays are mapped apart from the heap.
-        QTest::newRow("a wide turn alone") << test::wideTurnMap() << 0;
+        QTest::newRow("a wide turn alone") << test::wideTurnMap() << 0 << false;
         // The root's children are computed ahead.
-        QTest::newRow("a wide turn's root") << test::wideTurnMap() << 1;
+        QTest::newRow("a wide turn's root") << test::wideTurnMap() << 1 << false;
         // Each node's strategy by every bucket it has: entries that are the
         // node's strategy but for two keys.
-        QTest::newRow("1,000 nodes of the tiny flop, every bucket") << test::tinyFlopMap() << 1000;
+        QTest::newRow("1,000 nodes of the tiny flop, every bucket")
+            << test::tinyFlopMap() << 1000 << false;
+        // Started again while a distribution computation reads the result.
+        QTest::newRow("a wide turn started again") << test::wideTurnMap() << 0 << true;
     }
 
     // What the held result gives back is what letting it go frees, and the
@@ -318,8 +326,30 @@ private slots:
     void whatTheResultGivesBackIsWhatLettingItGoFrees() {
         QFETCH(QVariantMap, spot);
         QFETCH(int, studied);
+        QFETCH(bool, startedAgain);
+        // A distribution computation that holds the solved state until a
+        // new solve runs, or a second has passed.
+        const auto computing = std::make_shared<std::atomic<bool>>(false);
+        ControllerEnvironment env = test::quietMachine();
+        env.handDistributions = [computing](const SolveSession& session, std::uint64_t) {
+            const SolveSession::SolvedState held = session.solved_state();
+            *computing = true;
+            const QDeadlineTimer patience(1000);
+            while (!session.is_running() && !patience.hasExpired()) {
+                QThread::msleep(1);
+            }
+            return HandDistributionsResult{};
+        };
+        c_ = std::make_unique<AppController>(env);
         c_->startSolveWithConfig(spot);
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
+        if (startedAgain) {
+            c_->nodeHandDistributions169(0);
+            QTRY_VERIFY(computing->load());
+            c_->startSolveWithConfig(spot);
+            QVERIFY(c_->running());
+            QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
+        }
         QTRY_VERIFY(c_->resultsAhead().idle());
         const std::uint64_t countedBefore = c_->nodeCachesBytes();
         const std::uint64_t before = allocated_bytes().value_or(0);
