@@ -180,7 +180,7 @@ qulonglong AppController::resultsReclaimableMemoryBytes() const {
                 back = std::min(back, *now > *start ? *now - *start : 0);
             }
         };
-        grown(heapAtStart_, heapAtStart_ ? heap_in_use_bytes() : std::nullopt);
+        grown(allocatedAtStart_, allocatedAtStart_ ? allocated_bytes() : std::nullopt);
         grown(residentAtStart_, residentAtStart_ ? resident_memory_bytes() : std::nullopt);
         giveBack_ = back;
     }

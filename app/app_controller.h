@@ -380,10 +380,10 @@ private:
     // from its start to its result, at most its need.
     std::uint64_t heldSolveGiveBack_ = 0;
     std::uint64_t runningSolveEstimate_ = 0;
-    // The resident size and the heap in use when the held (or running)
-    // solve started, the last result let go; nothing with none.
+    // The resident size and what the process had allocated when the held
+    // (or running) solve started, the last result let go; nothing with none.
     std::optional<std::uint64_t> residentAtStart_;
-    std::optional<std::uint64_t> heapAtStart_;
+    std::optional<std::uint64_t> allocatedAtStart_;
     // What the held result gives back, as measured once after what it holds
     // last changed; nothing until it is measured again.
     mutable std::optional<std::uint64_t> giveBack_;

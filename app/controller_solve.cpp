@@ -123,7 +123,9 @@ void AppController::clearNodeCaches() {
     distributionsByNode_.clear();
     pendingDistributions_.clear();
     failedDistributions_.clear();
-    distributionsPool_->dropWaiting();  // nobody will be shown those
+    // Nobody will be shown those waiting; those under way read the result
+    // being let go.
+    distributionsPool_->clear();
     cacheBudget_.clear();
     stored_.clear();
     aside_.reset();  // the file set aside goes with it
@@ -144,7 +146,7 @@ void AppController::clearResultLists() {
     resultEvIp_ = 0.0;
     heldSolveGiveBack_ = 0;
     residentAtStart_.reset();
-    heapAtStart_.reset();
+    allocatedAtStart_.reset();
     heldMemoryChanged();
 }
 
@@ -255,7 +257,7 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     // will give back what the process grows by from here.
     release_free_heap();
     residentAtStart_ = resident_memory_bytes();
-    heapAtStart_ = heap_in_use_bytes();
+    allocatedAtStart_ = allocated_bytes();
     // The locks this solve's result will have been solved with: lock edits
     // made after it are the user's, not the result's.
     solvedNodeLocks_ = applyNodeLocks ? nodeLocks_ : NodeLockTable{};

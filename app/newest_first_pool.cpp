@@ -60,13 +60,15 @@ bool NewestFirstPool::raise(int key) {
     return true;
 }
 
-void NewestFirstPool::dropWaiting() {
+void NewestFirstPool::clear() {
     std::deque<Waiting> dropped;
     {
         const std::lock_guard lock(mutex_);
         dropped.swap(waiting_);
     }
-    // What the tasks hold goes outside the lock.
+    dropped.clear();  // what the tasks hold goes outside the lock
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return running_ == 0; });
 }
 
 void NewestFirstPool::run() {
@@ -78,6 +80,7 @@ void NewestFirstPool::run() {
         }
         std::function<void()> task = std::move(waiting_.back().task);
         waiting_.pop_back();
+        ++running_;
         lock.unlock();
         try {
             task();
@@ -86,6 +89,9 @@ void NewestFirstPool::run() {
         }
         task = nullptr;  // what it holds goes before the lock is taken again
         lock.lock();
+        if (--running_ == 0) {
+            changed_.notify_all();
+        }
     }
 }
 

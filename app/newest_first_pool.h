@@ -34,8 +34,9 @@ public:
     // Moves the waiting task of `key` ahead of the others; false when none
     // waits (it has started, or was never queued).
     bool raise(int key);
-    // Drops every task that has not started.
-    void dropWaiting();
+    // Drops every task that has not started and returns once those under
+    // way have ended (they may read what the caller is about to free).
+    void clear();
 
 private:
     struct Waiting {
@@ -48,6 +49,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Waiting> waiting_;  // the newest at the back
+    std::size_t running_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

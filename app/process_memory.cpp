@@ -1,5 +1,7 @@
 #include "app/process_memory.h"
 
+#include "core/float_arena.h"
+
 #include <fstream>
 #include <unistd.h>
 
@@ -28,6 +30,14 @@ std::optional<std::uint64_t> heap_in_use_bytes() {
 #else
     return std::nullopt;
 #endif
+}
+
+std::optional<std::uint64_t> allocated_bytes() {
+    const std::optional<std::uint64_t> heap = heap_in_use_bytes();
+    if (!heap) {
+        return std::nullopt;
+    }
+    return *heap + quendal::mapped_float_arena_bytes();
 }
 
 void map_large_blocks_apart() {

@@ -15,6 +15,11 @@ std::optional<std::uint64_t> resident_memory_bytes();
 // where a sanitizer's allocator stands in for it).
 std::optional<std::uint64_t> heap_in_use_bytes();
 
+// What the process has allocated and not freed: the heap in use and the
+// solver's arrays, which are mapped apart from it. Nothing where the heap in
+// use cannot be read.
+std::optional<std::uint64_t> allocated_bytes();
+
 // Blocks of 128 KiB and more are mapped on their own and unmapped when freed,
 // whatever was freed before. (The allocator otherwise raises that threshold
 // after a large block is freed, and the next solve's blocks then come from a

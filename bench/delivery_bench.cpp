@@ -13,6 +13,7 @@
 // queries) and loads it into a fresh controller, timing both and measuring
 // the peak memory each adds.
 #include "app/app_controller.h"
+#include "controller_spots.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,25 +58,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int iterations = argc > 1 ? std::atoi(argv[1]) : 3;
     const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
-    QVariantMap cfg{{"board", "Ah8d3c"},
-                    {"starting_pot", 100.0},
-                    {"effective_stack", 100.0},
-                    {"max_iterations", iterations},
-                    {"target_exploitability", 0.0},
-                    {"thread_count", threads},
-                    {"oop_range",
-                     "22+, A2+, K2s+, K7o+, Q4s+, Q9o+, J7s+, J9o+, T7s+, T9o, 97s+, 86s+, 75s+, "
-                     "64s+, 54s"},
-                    {"ip_range",
-                     "22+, A2s+, A7o+, K8s+, KTo+, Q9s+, QTo+, J9s+, JTo, T8s+, 97s+, 87s, 76s, "
-                     "65s, 54s"}};
-    for (const char* seat : {"oop", "ip"}) {
-        for (const char* street : {"flop", "turn", "river"}) {
-            const QString prefix = QString("%1_%2").arg(seat, street);
-            cfg[prefix + "_bet_sizes"] = "33, 75";
-            cfg[prefix + "_raise_sizes"] = "50, 100";
-        }
-    }
+    const QVariantMap cfg = quendal::bench::flop_spot_map(iterations, threads);
     quendal_app::AppController controller;
     QElapsedTimer clock, sinceTick;
     qint64 longestGap = 0;

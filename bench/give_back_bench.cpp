@@ -1,7 +1,10 @@
 // What the held result gives back against what letting it go frees, through
-// the application controller: the tests' tiny flop (Ah 8d 3c, pot 10, stack
-// 10, a pot bet, which is all-in, and all-in raises; OOP "AA, 88, A8s, KQs,
-// 76s", IP "33, AKs, QJs, T9s", 20 iterations) is solved, and the results
+// the application controller. SPOT `tiny-flop` (the default) is the tests'
+// tiny flop (Ah 8d 3c, pot 10, stack 10, a pot bet, which is all-in, and
+// all-in raises; OOP "AA, 88, A8s, KQs, 76s", IP "33, AKs, QJs, T9s", 20
+// iterations), whose solver arrays come from the heap; `flop` is
+// page_query_bench's flop (the bench's flop spot, 2 iterations), whose
+// arrays are mapped apart from it. The spot is solved, and the results
 // page's queries are asked for its first NODES decision nodes: statistics,
 // combos, strategy, buckets, both seats' combos, and the strategy by every
 // hand bucket the node has (and by none). One JSON line: what the caches
@@ -10,14 +13,24 @@
 // (the heap in use and the resident size after the result is cleared and
 // the free pages handed back).
 //
-//   give_back_bench [NODES] [THREADS]
+//   give_back_bench [NODES] [THREADS] [SPOT] [DISTRIBUTIONS]
+//
+// With DISTRIBUTIONS, the held result is let go by a start of the same spot
+// instead, 100 ms after the hand distributions of that many nodes were asked
+// (the root and the decision nodes after it; 0 asks none): the line adds how
+// long the start call took, the heap in use and the resident size as it
+// returns, the peak resident size until the new result, and the new
+// result's give-back against what letting it go frees.
 #include "app/app_controller.h"
 #include "app/process_memory.h"
+#include "controller_spots.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 using namespace quendal_app;
 
@@ -31,8 +44,40 @@ std::int64_t resident() {
     return static_cast<std::int64_t>(resident_memory_bytes().value_or(0));
 }
 
+void reset_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::int64_t peak() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoll(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
 double mb(std::int64_t bytes) {
     return bytes / 1e6;
+}
+
+bool solved(QCoreApplication& app, AppController& c) {
+    QElapsedTimer clock;
+    clock.start();
+    while (c.running() && clock.elapsed() < 600000) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    if (c.statusText() != "Done") {
+        std::fprintf(stderr, "solve: %s\n", qPrintable(c.statusText()));
+        return false;
+    }
+    return true;
+}
+
+std::int64_t gives_back(const AppController& c) {
+    return static_cast<std::int64_t>(c.resultsReclaimableMemoryBytes());
 }
 
 }  // namespace
@@ -41,37 +86,24 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int threads = argc > 2 ? std::atoi(argv[2]) : 2;
-    QVariantMap cfg{{"board", "Ah8d3c"},
-                    {"starting_pot", 10.0},
-                    {"effective_stack", 10.0},
-                    {"max_iterations", 20},
-                    {"target_exploitability", 0.0},
-                    {"thread_count", threads},
-                    {"oop_range", "AA, 88, A8s, KQs, 76s"},
-                    {"ip_range", "33, AKs, QJs, T9s"}};
-    for (const char* seat : {"oop", "ip"}) {
-        for (const char* street : {"flop", "turn", "river"}) {
-            const QString prefix = QString("%1_%2").arg(seat, street);
-            cfg[prefix + "_bet_sizes"] = "100";
-            cfg[prefix + "_raise_sizes"] = "a";
-        }
+    const std::string spot = argc > 3 ? argv[3] : "tiny-flop";
+    const int distributions = argc > 4 ? std::atoi(argv[4]) : -1;
+    if (spot != "tiny-flop" && spot != "flop") {
+        std::fprintf(stderr,
+                     "usage: give_back_bench [NODES] [THREADS] [tiny-flop|flop] [DISTRIBUTIONS]\n");
+        return 2;
     }
+    const QVariantMap cfg = spot == "flop" ? quendal::bench::flop_spot_map(2, threads)
+                                           : quendal::bench::tiny_flop_spot_map(20, threads);
     AppController c;
     release_free_heap();
     const std::int64_t heapBefore = heap_bytes();
     const std::int64_t residentBefore = resident();
     c.startSolveWithConfig(cfg);
-    QElapsedTimer clock;
-    clock.start();
-    while (c.running() && clock.elapsed() < 600000) {
-        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    if (c.statusText() != "Done") {
-        std::fprintf(stderr, "solve: %s\n", qPrintable(c.statusText()));
+    if (!solved(app, c)) {
         return 1;
     }
-    const std::int64_t solveGivesBack =
-        static_cast<std::int64_t>(c.resultsReclaimableMemoryBytes());
+    const std::int64_t solveGivesBack = gives_back(c);
     int studied = 0;
     int bucketsAsked = 0;
     for (int n = 0; n < c.treeNodeCount() && studied < wanted; ++n) {
@@ -92,11 +124,12 @@ int main(int argc, char** argv) {
         app.processEvents();
     }
     // Let the results computed ahead arrive.
+    QElapsedTimer clock;
     clock.restart();
     while (!c.resultsAhead().idle() && clock.elapsed() < 60000) {
         app.processEvents(QEventLoop::AllEvents, 10);
     }
-    const std::int64_t givesBack = static_cast<std::int64_t>(c.resultsReclaimableMemoryBytes());
+    const std::int64_t givesBack = gives_back(c);
 #ifdef GIVE_BACK_BENCH_NO_CACHE_COUNT
     // Builds without the caches' own figure: the give-back was their count
     // on top of the solve's.
@@ -107,17 +140,53 @@ int main(int argc, char** argv) {
     const int nodes = c.treeNodeCount();
     const std::int64_t heapHeld = heap_bytes();
     const std::int64_t residentHeld = resident();
+    std::printf(
+        "{\"spot\":\"%s\",\"nodes\":%d,\"studied\":%d,\"buckets_asked\":%d,"
+        "\"solve_gives_back_mb\":%.1f,\"caches_count_mb\":%.1f,\"gives_back_mb\":%.1f,"
+        "\"heap_grew_mb\":%.1f,\"resident_mb\":%.1f,\"resident_grew_mb\":%.1f,",
+        spot.c_str(), nodes, studied, bucketsAsked, mb(solveGivesBack), mb(cachesCount),
+        mb(givesBack), mb(heapHeld - heapBefore), mb(residentHeld),
+        mb(residentHeld - residentBefore));
+    if (distributions >= 0) {
+        // The root, then the decision nodes after it.
+        for (int n = 0, asked = 0; n < nodes && asked < distributions; ++n) {
+            if (c.nodeMeta(n)["nodeType"].toString() == "decision") {
+                c.nodeHandDistributions169(n);
+                ++asked;
+            }
+        }
+        clock.restart();
+        while (clock.elapsed() < 100) {
+            app.processEvents(QEventLoop::AllEvents, 10);
+        }
+        reset_peak();
+        QElapsedTimer call;
+        call.start();
+        c.startSolveWithConfig(cfg);
+        const double startMs = call.nsecsElapsed() / 1e6;
+        const std::int64_t heapStarted = heap_bytes();
+        const std::int64_t residentStarted = resident();
+        if (!solved(app, c)) {
+            return 1;
+        }
+        const std::int64_t peakUntilResult = peak();
+        const std::int64_t againGivesBack = gives_back(c);
+        const std::int64_t heapAgain = heap_bytes();
+        const std::int64_t residentAgain = resident();
+        c.clearResults();
+        release_free_heap();
+        std::printf(
+            "\"distributions_asked\":%d,\"start_call_ms\":%.1f,\"started_heap_mb\":%.1f,"
+            "\"started_resident_mb\":%.1f,\"peak_resident_mb\":%.1f,\"again_gives_back_mb\":%.1f,"
+            "\"again_letting_go_frees_heap_mb\":%.1f,"
+            "\"again_letting_go_frees_resident_mb\":%.1f}\n",
+            distributions, startMs, mb(heapStarted), mb(residentStarted), mb(peakUntilResult),
+            mb(againGivesBack), mb(heapAgain - heap_bytes()), mb(residentAgain - resident()));
+        return 0;
+    }
     c.clearResults();
     release_free_heap();
-    const std::int64_t heapAfter = heap_bytes();
-    const std::int64_t residentAfter = resident();
-    std::printf(
-        "{\"spot\":\"tiny-flop\",\"nodes\":%d,\"studied\":%d,\"buckets_asked\":%d,"
-        "\"solve_gives_back_mb\":%.1f,\"caches_count_mb\":%.1f,\"gives_back_mb\":%.1f,"
-        "\"heap_grew_mb\":%.1f,\"resident_mb\":%.1f,\"resident_grew_mb\":%.1f,"
-        "\"letting_go_frees_heap_mb\":%.1f,\"letting_go_frees_resident_mb\":%.1f}\n",
-        nodes, studied, bucketsAsked, mb(solveGivesBack), mb(cachesCount), mb(givesBack),
-        mb(heapHeld - heapBefore), mb(residentHeld), mb(residentHeld - residentBefore),
-        mb(heapHeld - heapAfter), mb(residentHeld - residentAfter));
+    std::printf("\"letting_go_frees_heap_mb\":%.1f,\"letting_go_frees_resident_mb\":%.1f}\n",
+                mb(heapHeld - heap_bytes()), mb(residentHeld - resident()));
     return 0;
 }

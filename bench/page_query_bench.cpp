@@ -26,6 +26,7 @@
 // another, and prints how long each waits for its answer, above all the
 // node asked last (the one the dialog shows).
 #include "app/app_controller.h"
+#include "controller_spots.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,29 +43,6 @@
 namespace {
 
 using quendal_app::AppController;
-
-QVariantMap flopSpot(int iterations, int threads) {
-    QVariantMap cfg{{"board", "Ah8d3c"},
-                    {"starting_pot", 100.0},
-                    {"effective_stack", 100.0},
-                    {"max_iterations", iterations},
-                    {"target_exploitability", 0.0},
-                    {"thread_count", threads},
-                    {"oop_range",
-                     "22+, A2+, K2s+, K7o+, Q4s+, Q9o+, J7s+, J9o+, T7s+, T9o, 97s+, 86s+, 75s+, "
-                     "64s+, 54s"},
-                    {"ip_range",
-                     "22+, A2s+, A7o+, K8s+, KTo+, Q9s+, QTo+, J9s+, JTo, T8s+, 97s+, 87s, 76s, "
-                     "65s, 54s"}};
-    for (const char* seat : {"oop", "ip"}) {
-        for (const char* street : {"flop", "turn", "river"}) {
-            const QString prefix = QString("%1_%2").arg(seat, street);
-            cfg[prefix + "_bet_sizes"] = "33, 75";
-            cfg[prefix + "_raise_sizes"] = "50, 100";
-        }
-    }
-    return cfg;
-}
 
 QVariantMap deepSpot(int iterations, int threads) {
     QVariantMap cfg{
@@ -270,8 +248,9 @@ int main(int argc, char** argv) {
     });
     QElapsedTimer solve;
     solve.start();
-    controller.startSolveWithConfig(spot == "flop" ? flopSpot(iterations, threads)
-                                                   : deepSpot(iterations, threads));
+    controller.startSolveWithConfig(spot == "flop"
+                                        ? quendal::bench::flop_spot_map(iterations, threads)
+                                        : deepSpot(iterations, threads));
     app.exec();
     std::printf(
         "{\"spot\":\"%s\",\"nodes\":%d,\"iterations\":%d,\"threads\":%d,"

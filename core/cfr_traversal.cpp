@@ -361,6 +361,10 @@ void DiscountedCfr::evaluate_chance(Game& game, std::size_t node, int seat,
                 prefetch_arrays(next, next + river_subtree, seat, training);
             }
             const std::span<float> row(rows + c * hands, hands);
+            if (!training && queries_stopped()) {
+                std::fill(row.begin(), row.end(), 0.0f);
+                continue;
+            }
             if (state.street == 1 || state.street == 2) {
                 solve_street<P>(game, state.children[c], seat, child_reach, row, depth + 1, stack,
                                 recurse, training);

@@ -11,6 +11,7 @@
 #include "core/thread_pool.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,12 @@ public:
     // list compute_node_values_with_reach gives for that child and reach.
     std::vector<std::vector<float>> compute_child_values(
         Game& game, std::size_t node, int seat, std::span<const std::span<const float>> reaches);
+
+    // Ends the read-only traversals under way and to come at their next
+    // chance card, with values that mean nothing: for a solved state let go
+    // while queries of it still run, whose answers nobody reads.
+    void stop_queries() { queries_stopped_.store(true, std::memory_order_relaxed); }
+    bool queries_stopped() const { return queries_stopped_.load(std::memory_order_relaxed); }
 
     // Discount factors of iteration parameter t.
     struct Discounts {
@@ -182,6 +189,7 @@ private:
     std::unique_ptr<ThreadPool> pool_;
     PerSeat<ScratchStack> scratch_;
     ScratchPool chunk_scratch_;
+    std::atomic<bool> queries_stopped_{false};
 };
 
 }  // namespace quendal

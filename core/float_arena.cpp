@@ -1,5 +1,6 @@
 #include "core/float_arena.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -16,6 +17,8 @@ namespace {
 #if defined(__linux__)
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 #endif
+
+std::atomic<std::size_t> mapped_bytes{0};
 
 }  // namespace
 
@@ -37,6 +40,7 @@ FloatArena::FloatArena(std::size_t count) : size_(count) {
         madvise(p, bytes, MADV_HUGEPAGE);  // a hint; without it the block still serves
         data_ = static_cast<float*>(p);
         bytes_ = bytes;
+        mapped_bytes.fetch_add(bytes, std::memory_order_relaxed);
         return;
     }
 #endif
@@ -72,6 +76,7 @@ void FloatArena::release() noexcept {
 #if defined(__linux__)
     if (bytes_ != 0) {
         munmap(data_, bytes_);
+        mapped_bytes.fetch_sub(bytes_, std::memory_order_relaxed);
     } else {
         std::free(data_);
     }
@@ -81,6 +86,10 @@ void FloatArena::release() noexcept {
     data_ = nullptr;
     size_ = 0;
     bytes_ = 0;
+}
+
+std::size_t mapped_float_arena_bytes() {
+    return mapped_bytes.load(std::memory_order_relaxed);
 }
 
 }  // namespace quendal

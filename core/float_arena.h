@@ -31,4 +31,8 @@ private:
     std::size_t bytes_ = 0;  // mapped bytes; 0 when held by the heap
 };
 
+// The bytes every arena of the process holds mapped apart from the heap, now:
+// the heap's own counters do not see them.
+std::size_t mapped_float_arena_bytes();
+
 }  // namespace quendal

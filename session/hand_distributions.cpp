@@ -201,6 +201,9 @@ HandDistributionsResult compute_node_hand_distributions(quendal::Game& game,
             return {};
         }
     }
+    if (solver.queries_stopped()) {
+        return {};  // let go meanwhile: nobody reads the equities
+    }
     const std::vector<quendal::CardCode> flop(
         ctx.board_cards.begin(),
         ctx.board_cards.begin() +

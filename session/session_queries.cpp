@@ -7,6 +7,20 @@
 
 namespace quendal_app {
 
+namespace {
+
+// A query's answer, or none when the state it read was let go meanwhile:
+// its walks of the tree then ended early, with values that mean nothing.
+template <typename Result>
+Result unless_let_go(const SolveSession::SolvedState& state, Result result) {
+    if (state.solver->queries_stopped()) {
+        return {};
+    }
+    return result;
+}
+
+}  // namespace
+
 SolveSession::SolveTables::SolveTables(std::unique_ptr<NodeParents> parents)
     : parents_(std::move(parents)) {}
 
@@ -44,8 +58,8 @@ HandCombosResult SolveSession::node_hand_combos(std::uint64_t node) const {
     if (!state) {
         return {};
     }
-    return compute_node_hand_combos(*state.game, *state.solver, state.tables->parents(*state.game),
-                                    node);
+    return unless_let_go(state, compute_node_hand_combos(*state.game, *state.solver,
+                                                         state.tables->parents(*state.game), node));
 }
 
 PocketActionEvsResult SolveSession::node_pocket_action_evs(std::uint64_t node, bool ip,
@@ -55,8 +69,9 @@ PocketActionEvsResult SolveSession::node_pocket_action_evs(std::uint64_t node, b
     if (!state) {
         return {};
     }
-    return compute_node_pocket_action_evs(
-        *state.game, *state.solver, state.tables->parents(*state.game), node, ip, first, second);
+    return unless_let_go(state, compute_node_pocket_action_evs(*state.game, *state.solver,
+                                                               state.tables->parents(*state.game),
+                                                               node, ip, first, second));
 }
 
 HandCombosResult SolveSession::node_seat_hand_combos(std::uint64_t node, bool ip) const {
@@ -74,8 +89,9 @@ ActionStatsResult SolveSession::node_action_stats(std::uint64_t node) const {
         return {};
     }
     try {
-        return compute_node_action_stats(*state.game, *state.solver,
-                                         state.tables->parents(*state.game), node);
+        return unless_let_go(state,
+                             compute_node_action_stats(*state.game, *state.solver,
+                                                       state.tables->parents(*state.game), node));
     } catch (const std::exception&) {
         return {};
     }
@@ -86,8 +102,9 @@ NodeStatsAndCombos SolveSession::node_stats_and_combos(std::uint64_t node) const
     if (!state) {
         return {};
     }
-    return compute_node_stats_and_combos(*state.game, *state.solver,
-                                         state.tables->parents(*state.game), node);
+    return unless_let_go(state,
+                         compute_node_stats_and_combos(*state.game, *state.solver,
+                                                       state.tables->parents(*state.game), node));
 }
 
 ChanceCardClassesResult SolveSession::node_chance_card_classes(std::uint64_t node) const {
@@ -101,8 +118,9 @@ HandDistributionsResult SolveSession::node_hand_distributions(std::uint64_t node
         return {};
     }
     try {
-        return compute_node_hand_distributions(*state.game, *state.solver,
-                                               state.tables->parents(*state.game), node);
+        return unless_let_go(
+            state, compute_node_hand_distributions(*state.game, *state.solver,
+                                                   state.tables->parents(*state.game), node));
     } catch (const std::bad_alloc&) {
         throw;  // not the node's answer: asked again with memory, it is computed
     } catch (const std::exception&) {

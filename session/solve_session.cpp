@@ -191,6 +191,9 @@ bool SolveSession::cancel() {
 void SolveSession::reset() {
     std::lock_guard lock(mutex_);
     ++generation_;
+    if (solver_) {
+        solver_->stop_queries();  // what they answer now nobody reads
+    }
     game_.reset();
     solver_.reset();
     tables_.reset();

@@ -46,7 +46,8 @@ public:
     bool cancel();
     // Drops the kept solved state. A solve still running when this is called
     // keeps nothing either: it ends as "Cancelled" when it is also cancelled,
-    // and never stores its result.
+    // and never stores its result. Queries of the dropped state still under
+    // way end soon, answering ok false, and let it go.
     void reset();
     // True from start until the final report has been handed over.
     bool is_running() const { return running_.load(); }

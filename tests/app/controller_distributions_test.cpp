@@ -42,6 +42,17 @@ struct HeldQueries {
         all = all || everyNode;
         changed.notify_all();
     }
+    // Once armed, the first copy of the query let go releases every held
+    // computation: the copy of a computation dropped before it started.
+    void arm() {
+        const std::lock_guard lock(mutex);
+        armed = true;
+    }
+    void copyLetGo() {
+        const std::lock_guard lock(mutex);
+        all = all || armed;
+        changed.notify_all();
+    }
     std::vector<int> startedSoFar() {
         const std::lock_guard lock(mutex);
         return started;
@@ -52,7 +63,19 @@ struct HeldQueries {
     std::vector<int> started;
     std::set<int> released;
     bool all = false;
+    bool armed = false;
     int failsOnce = -1;
+};
+
+// The query as the controller keeps it, one copy with each computation queued.
+struct HeldQuery {
+    std::shared_ptr<HeldQueries> held;
+    HeldQuery(std::shared_ptr<HeldQueries> queries) : held(std::move(queries)) {}
+    HeldQuery(const HeldQuery&) = default;
+    ~HeldQuery() { held->copyLetGo(); }
+    HandDistributionsResult operator()(const SolveSession&, std::uint64_t n) const {
+        return (*held)(n);
+    }
 };
 
 // Lets every held computation end before the controller waits for them,
@@ -64,7 +87,7 @@ struct ReleaseAtExit {
 
 ControllerEnvironment heldMachine(const std::shared_ptr<HeldQueries>& held) {
     ControllerEnvironment env = test::quietMachine();
-    env.handDistributions = [held](const SolveSession&, std::uint64_t n) { return (*held)(n); };
+    env.handDistributions = HeldQuery(held);
     return env;
 }
 
@@ -104,8 +127,10 @@ private slots:
         QCOMPARE(c.nodeHandDistributions169(0)["ok"].toBool(), true);
         QCOMPARE(c.nodeHandDistributions169(0)["evOop"].toList(), QVariantList{1.5});  // chips
 
-        c.clearResults();  // node 5 still waits: nobody will see it
-        held->release(-1, true);
+        // Node 5 still waits: nobody will see it. The clear waits for those
+        // under way, which end once it has dropped node 5.
+        held->arm();
+        c.clearResults();
         c.nodeHandDistributions169(9);
         QTRY_COMPARE_WITH_TIMEOUT(c.nodeHandDistributions169(9)["ok"].toBool(), true, 20000);
         std::vector<int> started = held->startedSoFar();

@@ -4,8 +4,12 @@
 #include "solve_maps.h"
 #include "test_settings.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using namespace quendal_app;
 
@@ -301,30 +305,68 @@ private slots:
     }
 
     void whatTheResultGivesBackIsWhatLettingItGoFrees_data() {
+        QTest::addColumn<QVariantMap>("spot");
         QTest::addColumn<int>("studied");
-        QTest::newRow("the solve alone") << 0;
+        QTest::addColumn<bool>("startedAgain");
+        // Its solver arrays are mapped apart from the heap.
+        QTest::newRow("a wide turn alone") << test::wideTurnMap() << 0 << false;
+        // The root's children are computed ahead.
+        QTest::newRow("a wide turn's root") << test::wideTurnMap() << 1 << false;
         // Each node's strategy by every bucket it has: entries that are the
         // node's strategy but for two keys.
-        QTest::newRow("1,000 nodes, every bucket") << 1000;
+        QTest::newRow("1,000 nodes of the tiny flop, every bucket")
+            << test::tinyFlopMap() << 1000 << false;
+        // Started again while a distribution computation reads the result.
+        QTest::newRow("a wide turn started again") << test::wideTurnMap() << 0 << true;
     }
 
-    // What the held result gives back is at most what letting it go frees,
-    // and the caches count about what they hold (both read off the heap
-    // this process has in use, whatever else runs on the machine).
+    // What the held result gives back is what letting it go frees, and the
+    // caches count about what they hold (both read off what this process
+    // has allocated, whatever else runs on the machine).
     void whatTheResultGivesBackIsWhatLettingItGoFrees() {
+        QFETCH(QVariantMap, spot);
         QFETCH(int, studied);
-        c_->startSolveWithConfig(test::tinyFlopMap());
-        QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
+        QFETCH(bool, startedAgain);
+        // A distribution computation that holds the solved state until a
+        // new solve runs, or a second has passed.
+        const auto computing = std::make_shared<std::atomic<bool>>(false);
+        ControllerEnvironment env = test::quietMachine();
+        env.handDistributions = [computing](const SolveSession& session, std::uint64_t) {
+            const SolveSession::SolvedState held = session.solved_state();
+            *computing = true;
+            const QDeadlineTimer patience(1000);
+            while (!session.is_running() && !patience.hasExpired()) {
+                QThread::msleep(1);
+            }
+            return HandDistributionsResult{};
+        };
+        c_ = std::make_unique<AppController>(env);
+        c_->startSolveWithConfig(spot);
+        QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
+        if (startedAgain) {
+            c_->nodeHandDistributions169(0);
+            QTRY_VERIFY(computing->load());
+            c_->startSolveWithConfig(spot);
+            QVERIFY(c_->running());
+            QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
+        }
         QTRY_VERIFY(c_->resultsAhead().idle());
         const std::uint64_t countedBefore = c_->nodeCachesBytes();
-        const std::uint64_t heapBefore = heap_in_use_bytes().value_or(0);
-        for (int n = 0, asked = 0; n < c_->treeNodeCount() && asked < studied; ++n) {
-            if (c_->nodeMeta(n)["nodeType"] != "decision") {
-                continue;
+        const std::uint64_t before = allocated_bytes().value_or(0);
+        QList<int> nodes;
+        for (int n = 0; n < c_->treeNodeCount() && nodes.size() < studied; ++n) {
+            if (c_->nodeMeta(n)["nodeType"] == "decision") {
+                nodes.append(n);
             }
-            ++asked;
+        }
+        for (const int n : nodes) {
             c_->nodeActionStats(n);
             c_->nodeHandCombos(n);
+        }
+        // Read meanwhile, as the pages read it; what comes after the
+        // statistics and combos only the caches hold.
+        c_->resultsReclaimableMemoryBytes();
+        for (const int n : nodes) {
             c_->nodeHandStrategy(n);
             c_->nodeSeatHandCombos(n, "OOP");
             c_->nodeSeatHandCombos(n, "IP");
@@ -333,22 +375,25 @@ private slots:
             }
         }
         QTRY_VERIFY(c_->resultsAhead().idle());
-        if (!heap_in_use_bytes()) {
+        if (!allocated_bytes()) {
             QSKIP("The heap in use cannot be read");  // the study ran all the same
         }
         const std::uint64_t back = c_->resultsReclaimableMemoryBytes();
-        const std::uint64_t held = *heap_in_use_bytes();
-        const std::uint64_t counted = c_->nodeCachesBytes() - countedBefore;
-        QVERIFY2(counted <= (held - heapBefore) + (held - heapBefore) / 8,
-                 qPrintable(QString("the caches count %1 MB for %2 MB")
-                                .arg(counted / 1e6)
-                                .arg((double(held) - double(heapBefore)) / 1e6)));
-        c_->clearResults();
-        const double freed = double(held) - double(*heap_in_use_bytes());
-        // Besides, the start leaves a little behind that no result holds
-        // (its threads' own).
+        const std::uint64_t held = *allocated_bytes();
+        const double counted = double(c_->nodeCachesBytes() - countedBefore);
+        const double grown = double(held) - double(before);
+        const double slack = grown / 8 + (64 << 10);
         QVERIFY2(
-            double(back) <= freed + (1 << 20),
+            counted <= grown + slack && counted >= grown - slack,
+            qPrintable(
+                QString("the caches count %1 MB for %2 MB").arg(counted / 1e6).arg(grown / 1e6)));
+        c_->clearResults();
+        const double freed = double(held) - double(*allocated_bytes());
+        // Within a margin both ways: the start leaves a little behind that
+        // no result holds (its threads' own), and the caches' count is an
+        // estimate.
+        QVERIFY2(
+            double(back) <= freed + (1 << 20) && double(back) >= freed - freed / 16 - (1 << 20),
             qPrintable(QString("gives back %1 MB, frees %2 MB").arg(back / 1e6).arg(freed / 1e6)));
     }
 

@@ -302,6 +302,26 @@ TEST(DiscountedCfrTraversal, SuitFoldingIsExactUnderRelabelling) {
     }
 }
 
+// Read-only walks told to stop end at their next card: below a deal, on the
+// pool or not, nothing more is valued.
+TEST(DiscountedCfrTraversal, StoppedQueriesEndAtTheNextCard) {
+    for (const std::size_t threads : {1u, 4u}) {
+        Game game = make_game(spot_config(0, "100%"), "Ah8d3c", "AA, 88, A8s, KQs", "33, AKs, QJs");
+        DiscountedCfr cfr(options(threads));
+        Access::prepare(cfr, game);
+        Access::iterate(cfr, game, 0);
+        const auto& nodes = game.nodes();
+        const auto deal = std::find_if(nodes.begin(), nodes.end(),
+                                       [](const NodeState& n) { return n.type == kChanceNode; });
+        ASSERT_NE(deal, nodes.end());
+        const std::size_t n = static_cast<std::size_t>(deal - nodes.begin());
+        const std::vector<float> zeros(game.card_context().pockets[0].size(), 0.0f);
+        EXPECT_NE(cfr.compute_node_values(game, n, 0), zeros);
+        cfr.stop_queries();
+        EXPECT_EQ(cfr.compute_node_values(game, n, 0), zeros) << threads << " threads";
+    }
+}
+
 TEST(DiscountedCfrTraversal, MismatchedSizesGiveZerosAndChangeNothing) {
     Game game = make_game(spot_config(2, "50%"), "Kc8d3h2s9c", "AA, KK", "QQ, JJ, AKs");
     DiscountedCfr cfr(options(1));
