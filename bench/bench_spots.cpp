@@ -42,6 +42,13 @@ std::vector<BenchSpot> bench_spots() {
     spots.push_back({"flop-twotone", "Kh8h3c",
                      sized(0, 10000, 10000, "33%, 75%", "50%, 100%", false),
                      "22+, A2s+, K9s+, QTs+, JTs, ATo+, KJo+", "22+, A2s+, KTs+, QJs, AJo+, KQo"});
+    // A wide flop of some 2.8 GB: flop bets 33% and 75%, later streets 75%,
+    // raises 100%, all-ins.
+    BenchSpot wide{"flop-wide", "Kh9d4c", sized(0, 2000, 10000, "33%, 75%, a", "100%, a", false),
+                   kWideRange, kNarrowRange};
+    wide.config.turn.oop = wide.config.turn.ip = parse_street_sizes("75%, a", "100%, a");
+    wide.config.river = wide.config.turn;
+    spots.push_back(wide);
     // The tests' tiny flop: a few hands each, a pot bet is all-in.
     spots.push_back({"tiny-flop", "Ah8d3c", sized(0, 1000, 1000, "100%", "", false),
                      "AA, 88, A8s, KQs, 76s", "33, AKs, QJs, T9s"});

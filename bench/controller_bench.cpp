@@ -4,7 +4,15 @@
 // and peak memory. The engine's Game for the spot is built first (and freed)
 // to check that the controller solves the same tree.
 //
+// With --cancel, the spot's solve is started and, DELAY_MS later, cancelled
+// (the time until the controller no longer runs), then started in a fresh
+// controller and, as long after the start, the controller destroyed (the
+// time the destructor takes, and the processor time of the process in it);
+// one JSON line per delay, with the status shown when the cancel or the
+// close came.
+//
 //   controller_bench SPOT [THREADS] [MAX_ITERATIONS]
+//   controller_bench --cancel SPOT [THREADS] [DELAY_MS,DELAY_MS,...]
 #include "app/app_controller.h"
 #include "bench_machine.h"
 #include "bench_spots.h"
@@ -15,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <sys/resource.h>
 
 using namespace quendal;
 using namespace quendal::bench;
@@ -44,28 +54,14 @@ std::size_t engine_node_count(const BenchSpot& spot) {
     return Game(spot.config, std::move(context)).nodes().size();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const BenchSpot* spot = argc > 1 ? find_spot(argv[1]) : nullptr;
-    if (spot == nullptr) {
-        std::fprintf(stderr, "usage: controller_bench SPOT [THREADS] [MAX_ITERATIONS]\n");
-        for (const BenchSpot& s : bench_spots()) {
-            std::fprintf(stderr, "  %s\n", s.name.c_str());
-        }
-        return 2;
-    }
-    const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
-    const int maxIterations = argc > 3 ? std::atoi(argv[3]) : 1000;
-    const std::size_t engineNodes = engine_node_count(*spot);
-
+// The configuration map the interface builds for the spot.
+QVariantMap configMap(const BenchSpot& spot, int threads, int maxIterations) {
     // The interface's units: chips (the controller keeps hundredths), the
     // target in chips (the interface turns its percentage of the pot into
     // chips), the rake in percent and its cap in chips.
-    const TreeConfig& tree = spot->config;
+    const TreeConfig& tree = spot.config;
     const double pot = tree.starting_pot / 100.0;
-    QVariantMap cfg{{"board", QString::fromStdString(spot->board)},
+    QVariantMap cfg{{"board", QString::fromStdString(spot.board)},
                     {"starting_street", kStreetNames[tree.start_street]},
                     {"starting_pot", pot},
                     {"effective_stack", tree.effective_stack / 100.0},
@@ -74,8 +70,8 @@ int main(int argc, char** argv) {
                     {"max_iterations", maxIterations},
                     {"target_exploitability", pot * 0.003},
                     {"thread_count", threads},
-                    {"oop_range", QString::fromStdString(spot->oop_range)},
-                    {"ip_range", QString::fromStdString(spot->ip_range)}};
+                    {"oop_range", QString::fromStdString(spot.oop_range)},
+                    {"ip_range", QString::fromStdString(spot.ip_range)}};
     const StreetConfig* streets[] = {&tree.flop, &tree.turn, &tree.river};
     for (int i = 0; i < 3; ++i) {
         for (const char* seat : {"oop", "ip"}) {
@@ -89,6 +85,97 @@ int main(int argc, char** argv) {
             cfg[prefix + "_dont_donk"] = false;
         }
     }
+    return cfg;
+}
+
+// Runs the event loop for `ms` milliseconds, or until `done`.
+template <typename Done>
+void runFor(qint64 ms, const Done& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// User and system time of every thread of the process so far.
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto msOf = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
+}
+
+// A cancel and a close, each `delayMs` after a start of its own.
+void cancelAndClose(const QVariantMap& cfg, qint64 delayMs) {
+    QString cancelledIn, cancelEnd;
+    qint64 cancelMs = -1;
+    {
+        quendal_app::AppController controller;
+        controller.startSolveWithConfig(cfg);
+        runFor(delayMs, [] { return false; });
+        cancelledIn = controller.statusText();
+        QElapsedTimer clock;
+        clock.start();
+        controller.cancelSolve();
+        runFor(600000, [&] { return !controller.running(); });
+        cancelMs = clock.elapsed();
+        cancelEnd = controller.statusText();
+    }
+    auto controller = std::make_unique<quendal_app::AppController>();
+    controller->startSolveWithConfig(cfg);
+    runFor(delayMs, [] { return false; });
+    const QString closedIn = controller->statusText();
+    const double cpuBefore = processCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    controller.reset();
+    const qint64 closeMs = clock.elapsed();
+    const double closeCpuMs = processCpuMs() - cpuBefore;
+    std::printf(
+        "{\"delay_ms\":%lld,\"cancelled_in\":%s,\"cancel_ms\":%lld,\"cancel_status\":%s,"
+        "\"closed_in\":%s,\"close_ms\":%lld,\"close_cpu_ms\":%.0f,\"commit\":%s}\n",
+        static_cast<long long>(delayMs), json_string(cancelledIn.toStdString()).c_str(),
+        static_cast<long long>(cancelMs), json_string(cancelEnd.toStdString()).c_str(),
+        json_string(closedIn.toStdString()).c_str(), static_cast<long long>(closeMs), closeCpuMs,
+        json_string(git_commit()).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const bool cancelling = argc > 1 && QString(argv[1]) == "--cancel";
+    if (cancelling) {
+        --argc;
+        ++argv;
+    }
+    const BenchSpot* spot = argc > 1 ? find_spot(argv[1]) : nullptr;
+    if (spot == nullptr) {
+        std::fprintf(stderr,
+                     "usage: controller_bench SPOT [THREADS] [MAX_ITERATIONS]\n"
+                     "       controller_bench --cancel SPOT [THREADS] [DELAY_MS,...]\n");
+        for (const BenchSpot& s : bench_spots()) {
+            std::fprintf(stderr, "  %s\n", s.name.c_str());
+        }
+        return 2;
+    }
+    const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
+    if (cancelling) {
+        const QString delays = argc > 3 ? QString(argv[3]) : QString("200,500,1000,2000,4000");
+        const QVariantMap cfg = configMap(*spot, threads, 1000);
+        for (const QString& delay : delays.split(',')) {
+            cancelAndClose(cfg, delay.toLongLong());
+        }
+        return 0;
+    }
+    const int maxIterations = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const std::size_t engineNodes = engine_node_count(*spot);
+
+    const QVariantMap cfg = configMap(*spot, threads, maxIterations);
 
     { std::ofstream("/proc/self/clear_refs") << "5"; }
     quendal_app::AppController controller;

@@ -32,6 +32,10 @@ PlanNode node_from(const PlanBuildContext& context, std::uint8_t type, std::uint
 
 const Board kNoBoard{kNoCard, kNoCard, kNoCard, kNoCard, kNoCard};
 
+// Nodes of one subtree's list between two looks at whether the build is to
+// stop (its first node is one).
+constexpr std::size_t kBuildStopLookEvery = 4096;
+
 }  // namespace
 
 bool operator==(const PlanNode& a, const PlanNode& b) {
@@ -61,12 +65,13 @@ ActionPlan::ActionPlan(TreeConfig config, const Board& board, const SuitIsomorph
                        ShapeOnly)
     : config_(std::move(config)), board_(board), isomorphism_(isomorphism) {}
 
-ActionPlan::ActionPlan(TreeConfig config, const CardContext* context)
+ActionPlan::ActionPlan(TreeConfig config, const CardContext* context, const StopRequest& stop)
     : ActionPlan(std::move(config), context != nullptr ? context->board : kNoBoard,
                  context != nullptr ? &context->suit_isomorphism : nullptr, ShapeOnly{}) {
-    if (const std::optional<int> street = overlong_line_street(config_)) {
-        throw std::invalid_argument(overlong_line_message(*street));
+    if (!lines_fit(config_, stop)) {
+        throw Stopped();
     }
+    stop_ = &stop;
     worker_limit_ = std::max(1u, std::thread::hardware_concurrency());
     if (const auto limit = env_int32("QUENDAL_ACTIONPLAN_MAX_WORKERS"); limit && *limit > 0) {
         worker_limit_ = static_cast<std::size_t>(*limit);
@@ -89,6 +94,19 @@ ActionPlan::ActionPlan(TreeConfig config, const CardContext* context)
         nodes_[i].children =
             std::span<const std::uint64_t>(children_.data() + lists.first, lists.count);
     }
+    stop_ = nullptr;
+}
+
+bool ActionPlan::lines_fit(const TreeConfig& config, const std::function<bool()>& stop) {
+    const std::optional<BettingLine> line =
+        judge_lines(config, kMaxLineBetsAndRaises, kLineStateBudget, stop ? &stop : nullptr);
+    if (!line) {
+        return false;
+    }
+    if (const std::optional<int> street = overlong_street(*line)) {
+        throw std::invalid_argument(overlong_line_message(*street));
+    }
+    return true;
 }
 
 std::string ActionPlan::overlong_line_message(int street) {
@@ -164,6 +182,9 @@ bool ActionPlan::walk_recursive(const PlanNode& node, const BuildContext& contex
 
 void ActionPlan::build_recursive(Building& out, std::size_t node, const BuildContext& context,
                                  std::size_t depth) {
+    if (node % kBuildStopLookEvery == 0) {
+        throw_if_stopped(*stop_);
+    }
     std::vector<Child> children;
     expand(out.nodes[node], context, children);
     if (children.empty()) {

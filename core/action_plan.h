@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/card_context.h"
+#include "core/stop_request.h"
 #include "core/tree_config.h"
 
 #include <array>
@@ -60,9 +61,11 @@ public:
         std::function<bool(const PlanNode& node, std::size_t child_count, std::uint64_t copies)>;
 
     // The card context may be null (no suit folding); it must outlive the plan.
-    ActionPlan(TreeConfig config, const CardContext* context);
-    ActionPlan(TreeConfig config, const CardContext& context)
-        : ActionPlan(std::move(config), &context) {}
+    // The judgement of the lines and the build, on all its threads, ask
+    // `stop` every so many nodes (Stopped once it answers true).
+    ActionPlan(TreeConfig config, const CardContext* context, const StopRequest& stop = {});
+    ActionPlan(TreeConfig config, const CardContext& context, const StopRequest& stop = {})
+        : ActionPlan(std::move(config), &context, stop) {}
 
     // How many bets and raises (all-ins included) one line of the tree can
     // hold, and on a line past the limit, the street holding most of them.
@@ -181,6 +184,9 @@ private:
                                                   std::size_t state_budget,
                                                   const std::function<bool()>* stop);
     static std::optional<int> overlong_street(const BettingLine& line);
+    // Throws std::invalid_argument when a line of the tree is too long;
+    // false when `stop` ended the judgement first.
+    static bool lines_fit(const TreeConfig& config, const std::function<bool()>& stop);
     class ShapeCounter;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,
@@ -214,6 +220,7 @@ private:
     std::size_t worker_limit_ = 1;
     std::size_t parallel_depth_ = 0;
     std::atomic<std::size_t> running_tasks_{1};
+    const StopRequest* stop_ = nullptr;  // during the build only
 };
 
 }  // namespace quendal

@@ -143,7 +143,8 @@ std::uint64_t CardContext::compute_cache_key(const Board& board,
     return s;
 }
 
-CardContext::CardContext(const Board& board_in, const PerSeat<RangeWeights>& ranges_in)
+CardContext::CardContext(const Board& board_in, const PerSeat<RangeWeights>& ranges_in,
+                         const StopRequest& stop)
     : board(board_in), ranges(ranges_in) {
     validate_board(board);
     collect_board(board, board_cards, dead_mask);
@@ -163,7 +164,7 @@ CardContext::CardContext(const Board& board_in, const PerSeat<RangeWeights>& ran
     }
     build_same_hand_map(0, 1);
     build_same_hand_map(1, 0);
-    runouts = build_runout_tables(board, pockets, card_context_max_workers());
+    runouts = build_runout_tables(board, pockets, card_context_max_workers(), stop);
     CardTables tables = build_card_tables(board, pockets);
     pocket_index_map = std::move(tables.pocket_index_map);
     card_survivors = std::move(tables.card_survivors);

@@ -8,6 +8,7 @@
 #include "core/pocket.h"
 #include "core/range.h"
 #include "core/runout_tables.h"
+#include "core/stop_request.h"
 #include "core/suit_isomorphism.h"
 
 #include <array>
@@ -56,7 +57,10 @@ struct CardContext : CardContextArtifacts {
     std::vector<CardCode> board_cards;
     std::uint64_t cache_key = 0;
 
-    CardContext(const Board& board, const PerSeat<RangeWeights>& ranges);
+    // The runouts' ranking asks `stop` as it goes (Stopped once it answers
+    // true; nothing is kept then).
+    CardContext(const Board& board, const PerSeat<RangeWeights>& ranges,
+                const StopRequest& stop = {});
 
     static void validate_board(const Board& board);
     // Throws what the construction throws.

@@ -356,6 +356,12 @@ void DiscountedCfr::evaluate_chance(Game& game, std::size_t node, int seat,
     const auto evaluate = [&](std::size_t begin, std::size_t end, ScratchStack& stack) {
         for (std::size_t k = begin; k < end; ++k) {
             const std::size_t c = positions[k];
+            if (training && stop_requested()) {
+                // The iteration is cut short and thrown away: the subtrees
+                // left out count as zeros.
+                std::fill(rows + c * hands, rows + (c + 1) * hands, 0.0f);
+                continue;
+            }
             if (river_subtree != 0 && k + 1 < end) {
                 const std::size_t next = state.children[positions[k + 1]];
                 prefetch_arrays(next, next + river_subtree, seat, training);

@@ -41,10 +41,26 @@ DiscountedCfr::Discounts DiscountedCfr::discounts_for(std::uint32_t t) {
     return d;
 }
 
-void DiscountedCfr::prepare_states(Game& game) {
+namespace {
+
+// Nodes prepared between two looks at whether to stop.
+constexpr std::size_t kStopLookEvery = std::size_t{1} << 14;
+
+}  // namespace
+
+bool DiscountedCfr::prepare_states(Game& game) {
+    const auto stopped = [this] {
+        distinct_children_ = std::vector<std::uint8_t>();
+        nodes_ = std::vector<NodeInfo>();
+        arrays_ = FloatArena();
+        return false;
+    };
     const std::vector<NodeState>& tree = game.nodes();
     distinct_children_.assign(tree.size(), 1);
     for (std::size_t i = 0; i < tree.size(); ++i) {
+        if (i % kStopLookEvery == 0 && stop_requested()) {
+            return stopped();
+        }
         if (tree[i].type != kChanceNode) {
             continue;
         }
@@ -77,14 +93,21 @@ void DiscountedCfr::prepare_states(Game& game) {
     }
     if (compact_) {
         // Only the 16-bit codes are kept; they start as zeros with scale 1.
-        for (NodeInfo& info : nodes_) {
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            if (i % kStopLookEvery == 0 && stop_requested()) {
+                return stopped();
+            }
+            NodeInfo& info = nodes_[i];
             if (info.active) {
                 info.compact = std::make_unique<NodeInfo::Compact>();
                 info.compact->regrets.assign(std::size_t{info.actions} * info.hands, 0);
                 info.compact->strategy_sums.assign(std::size_t{info.actions} * info.hands, 0);
             }
         }
-        return;
+        return true;
+    }
+    if (stop_requested()) {
+        return stopped();
     }
     arrays_ = FloatArena(2 * total);
     float* next = arrays_.data();
@@ -98,6 +121,7 @@ void DiscountedCfr::prepare_states(Game& game) {
             next += (n + kAlign - 1) / kAlign * kAlign;
         }
     }
+    return true;
 }
 
 void DiscountedCfr::run(Game& game) {
@@ -110,10 +134,10 @@ void DiscountedCfr::run(Game& game) {
         ProfileScope total(kProfileTotalRun);
         exploitability_ = 0.0f;
         iterations_ = 0;
-        prepare_states(game);
+        const bool prepared = prepare_states(game);
         const auto loop_start = Clock::now();
-        for (std::uint32_t i = 1; i <= options_.max_iterations && i != 0; ++i) {
-            if (options_.should_stop && options_.should_stop()) {
+        for (std::uint32_t i = 1; prepared && i <= options_.max_iterations && i != 0; ++i) {
+            if (stop_requested()) {
                 break;
             }
             const auto iteration_start = Clock::now();
@@ -121,6 +145,10 @@ void DiscountedCfr::run(Game& game) {
             {
                 ProfileScope iteration(kProfileSolveIteration);
                 solve_iteration(game, i - 1);
+            }
+            if (stop_requested()) {
+                iterations_ = i - 1;  // perhaps cut short
+                break;
             }
             const bool measure =
                 i == options_.max_iterations || (options_.exploitability_interval != 0 &&

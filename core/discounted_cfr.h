@@ -8,6 +8,7 @@
 #include "core/node_info.h"
 #include "core/parallel_for.h"
 #include "core/scratch_stack.h"
+#include "core/stop_request.h"
 #include "core/thread_pool.h"
 
 #include <array>
@@ -31,7 +32,11 @@ public:
         bool compact_storage = false;
         std::size_t threads = 1;
         std::function<void(std::uint32_t, float, double)> progress;
-        std::function<bool()> should_stop;
+        // Asked before each iteration, as the node state is prepared, and
+        // between the subtrees of a training iteration's deals, on any of the
+        // solver's threads. An iteration it cuts short does not count: a run
+        // stopped so ends with the arrays part-way through it, not to be read.
+        StopRequest should_stop;
     };
 
     explicit DiscountedCfr(Options options);
@@ -40,7 +45,8 @@ public:
     DiscountedCfr& operator=(const DiscountedCfr&) = delete;
 
     // Prepares the node state for `game` and runs iterations until the limit,
-    // a stop request or the target exploitability.
+    // a stop request or the target exploitability. A stop while the node
+    // state is prepared leaves none (no iteration, no node state).
     void run(Game& game);
 
     float exploitability() const { return exploitability_; }
@@ -85,7 +91,9 @@ public:
 private:
     friend struct DiscountedCfrTestAccess;
 
-    void prepare_states(Game& game);
+    // False, with nothing held, when a stop came first.
+    bool prepare_states(Game& game);
+    bool stop_requested() const { return quendal::stop_requested(options_.should_stop); }
     void solve_iteration(Game& game, std::uint32_t t);
     // The traversals are built per kernel path (core/kernel_path.h): the
     // public entry points run them on the path in use.

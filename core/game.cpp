@@ -2,10 +2,20 @@
 
 namespace quendal {
 
-Game::Game(TreeConfig config, CardContext context)
-    : config_(config), context_(std::move(context)), plan_(std::move(config), context_) {
+namespace {
+
+// Node states made between two looks at whether to stop.
+constexpr std::size_t kStopLookEvery = std::size_t{1} << 16;
+
+}  // namespace
+
+Game::Game(TreeConfig config, CardContext context, const StopRequest& stop)
+    : config_(config), context_(std::move(context)), plan_(std::move(config), context_, stop) {
     nodes_.reserve(plan_.node_count());
     for (const PlanNode& node : plan_.nodes()) {
+        if (nodes_.size() % kStopLookEvery == 0) {
+            throw_if_stopped(stop);
+        }
         nodes_.push_back(NodeState{node});
     }
 }

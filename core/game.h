@@ -4,6 +4,7 @@
 
 #include "core/action_plan.h"
 #include "core/card_context.h"
+#include "core/stop_request.h"
 #include "core/tree_config.h"
 
 #include <cstddef>
@@ -17,7 +18,9 @@ struct NodeState : PlanNode {};
 
 class Game {
 public:
-    Game(TreeConfig config, CardContext context);
+    // The plan's build and the node states ask `stop` as they go (Stopped
+    // once it answers true).
+    Game(TreeConfig config, CardContext context, const StopRequest& stop = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

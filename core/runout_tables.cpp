@@ -18,8 +18,9 @@ std::uint64_t flop_mask(const Board& board) {
 
 void rank_runout_chunk(const Board& board, const PerSeat<PocketList>& pockets,
                        const std::vector<RunoutPair>& runouts, std::size_t begin, std::size_t end,
-                       std::vector<RunoutRecord>& records) {
+                       std::vector<RunoutRecord>& records, const StopRequest& stop) {
     for (std::size_t r = begin; r < end; ++r) {
+        throw_if_stopped(stop);
         const auto [a, b] = runouts[r];
         const std::array<CardCode, 5> five = {board[0], board[1], board[2], a, b};
         const std::uint64_t blocked =
@@ -93,14 +94,15 @@ std::vector<RunoutPair> list_runouts(const Board& board) {
 }
 
 std::vector<RunoutRecord> build_runout_tables(const Board& board,
-                                              const PerSeat<PocketList>& pockets, int workers) {
+                                              const PerSeat<PocketList>& pockets, int workers,
+                                              const StopRequest& stop) {
     std::vector<RunoutRecord> records(kComboCount);
     const std::vector<RunoutPair> runouts = list_runouts(board);
     const std::size_t n = runouts.size();
     const std::size_t threads = std::min<std::size_t>(
         std::max<std::size_t>(n, 1), static_cast<std::size_t>(std::max(workers, 1)));
     if (threads < 2) {
-        rank_runout_chunk(board, pockets, runouts, 0, n, records);
+        rank_runout_chunk(board, pockets, runouts, 0, n, records, stop);
         return records;
     }
 
@@ -119,7 +121,7 @@ std::vector<RunoutRecord> build_runout_tables(const Board& board,
             started.emplace_back([&, k, begin, end] {
                 on_thread_start();
                 try {
-                    rank_runout_chunk(board, pockets, runouts, begin, end, records);
+                    rank_runout_chunk(board, pockets, runouts, begin, end, records, stop);
                 } catch (...) {
                     errors[k] = std::current_exception();
                 }

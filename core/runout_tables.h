@@ -3,6 +3,7 @@
 
 #include "core/card.h"
 #include "core/pocket.h"
+#include "core/stop_request.h"
 
 #include <array>
 #include <cstdint>
@@ -51,9 +52,11 @@ using RunoutPair = std::pair<CardCode, CardCode>;  // lo < hi
 std::vector<RunoutPair> list_runouts(const Board& board);
 
 // 1326 records, indexed by the runout's combo index; the ranking is split
-// over up to `workers` threads in equal contiguous slices.
+// over up to `workers` threads in equal contiguous slices, each asking
+// `stop` before every runout (Stopped once it answers true).
 std::vector<RunoutRecord> build_runout_tables(const Board& board,
-                                              const PerSeat<PocketList>& pockets, int workers);
+                                              const PerSeat<PocketList>& pockets, int workers,
+                                              const StopRequest& stop = {});
 
 struct CardTables {
     PerSeat<PocketIndexList> pocket_index_map;

@@ -16,7 +16,6 @@
 #include <exception>
 #include <limits>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 namespace quendal {
@@ -333,14 +332,9 @@ bool ActionPlan::count_shape(TreeConfig config, const Board& board,
                              const SuitIsomorphism* isomorphism, const CountProgress& keep_going,
                              ShapeCount& counted) {
     const std::function<bool()> stop = [&keep_going] { return !keep_going(ShapeCount{}); };
-    const std::optional<BettingLine> line =
-        judge_lines(config, kMaxLineBetsAndRaises, kLineStateBudget, &stop);
-    if (!line) {
+    if (!lines_fit(config, stop)) {
         counted = {};
         return false;
-    }
-    if (const std::optional<int> street = overlong_street(*line)) {
-        throw std::invalid_argument(overlong_line_message(*street));
     }
     const ActionPlan shape(std::move(config), board, isomorphism, ShapeOnly{});
     const std::size_t workers = count_workers();

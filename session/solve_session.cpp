@@ -66,6 +66,21 @@ void report(const SolveSession::ProgressCallback& callback, double progress, std
     callback(p);
 }
 
+// Turns the snapshot into that of a cancelled solve (board, pot and stack
+// only) and returns the final status; empty when that could not be allocated.
+std::string cancelled_status(SolveResultSnapshot& snapshot, const SolveConfig& config) noexcept {
+    try {
+        snapshot = SolveResultSnapshot{};
+        snapshot.board = config.board;
+        snapshot.starting_pot = config.starting_pot;
+        snapshot.effective_stack = config.effective_stack;
+        snapshot.error = "Cancelled";
+        return "Cancelled";
+    } catch (...) {
+        return std::string();
+    }
+}
+
 // Turns the snapshot into a failed one (keeping board, pot and stack) and
 // returns the final status; empty when not even that could be allocated.
 std::string failed_status(SolveResultSnapshot& snapshot, const char* what) noexcept {
@@ -261,9 +276,13 @@ void SolveSession::run_worker(Closure& closure) noexcept {
         snapshot.starting_pot = config.starting_pot;
         snapshot.effective_stack = config.effective_stack;
         const quendal::TreeConfig tree = solve_tree_config(config);
+        // Every step of the start-up asks this as it goes: a cancel ends the
+        // solve at once, whatever step it comes in.
+        const quendal::StopRequest stop = [this] { return cancel_requested_.load(); };
         report(callback, 0.0, "Init: building game object...");
 
-        auto game = std::make_shared<quendal::Game>(tree, quendal::CardContext(board, ranges));
+        auto game =
+            std::make_shared<quendal::Game>(tree, quendal::CardContext(board, ranges, stop), stop);
         if (!config.node_locks.empty()) {
             apply_solve_node_locks(*game, config.node_locks);
             // The game holds them now; the records go before the solver's
@@ -285,7 +304,7 @@ void SolveSession::run_worker(Closure& closure) noexcept {
                        iteration_status_text(iteration, exploitability));
             };
         }
-        options.should_stop = [this] { return cancel_requested_.load(); };
+        options.should_stop = stop;
         report(callback, 0.0, "Init: building game tree structures...");
 
         auto solver = std::make_shared<quendal::DiscountedCfr>(std::move(options));
@@ -322,13 +341,11 @@ void SolveSession::run_worker(Closure& closure) noexcept {
         } else {
             solver.reset();
             game.reset();
-            snapshot = SolveResultSnapshot{};
-            snapshot.board = config.board;
-            snapshot.starting_pot = config.starting_pot;
-            snapshot.effective_stack = config.effective_stack;
-            snapshot.error = "Cancelled";
-            final_status = "Cancelled";
+            final_status = cancelled_status(snapshot, config);
         }
+    } catch (const quendal::Stopped&) {
+        // Cancelled during the start-up: what it had built went with the unwinding.
+        final_status = cancelled_status(snapshot, config);
     } catch (const std::exception& e) {
         final_status = failed_status(snapshot, e.what());
     } catch (...) {

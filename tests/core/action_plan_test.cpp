@@ -4,6 +4,7 @@
 #include "scoped_env.h"
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 
@@ -332,6 +333,53 @@ TEST(ActionPlan, UnknownStreetLeavesTheConstructor) {
     EXPECT_THROW_MSG(ActionPlan(config(3), ctx), std::logic_error, "Unknown street");
     ScopedEnv parallel("QUENDAL_ACTIONPLAN_PARALLEL_DEPTH", "2");
     EXPECT_THROW_MSG(Game(config(3), ctx), std::logic_error, "Unknown street");
+}
+
+// Builds once with a stop that never comes, counting its looks, then again
+// with one that comes halfway through them: that build ends with Stopped
+// before it has looked as often as the whole build.
+template <typename Build>
+void expect_stopped_halfway(const Build& build, const char* what) {
+    std::atomic<std::size_t> looks{0};
+    build([&] {
+        ++looks;
+        return false;
+    });
+    const std::size_t whole = looks;
+    ASSERT_GE(whole, 4u) << what;
+    looks = 0;
+    EXPECT_THROW(build([&] { return ++looks > whole / 2; }), Stopped) << what;
+    EXPECT_LT(looks, whole) << what;
+}
+
+TEST(ActionPlan, BuildsToldToStopEndEarly) {
+    TreeConfig c = config(0, 1000, 1000);
+    for (StreetConfig* s : {&c.flop, &c.turn, &c.river}) {
+        s->oop = s->ip = parse_street_sizes("100%", "");
+    }
+    const Board board = make_board("Ah8d3c");
+    const PerSeat<RangeWeights> ranges{parse_range("AA, 88, A8s, KQs, 76s"),
+                                       parse_range("33, AKs, QJs, T9s")};
+    expect_stopped_halfway(
+        [&](const StopRequest& stop) { const CardContext built(board, ranges, stop); },
+        "card context");
+    const CardContext ctx(board, ranges);
+    const auto tree = [&](const StopRequest& stop) { const ActionPlan built(c, ctx, stop); };
+    expect_stopped_halfway(tree, "tree");
+    {
+        ScopedEnv parallel("QUENDAL_ACTIONPLAN_PARALLEL_DEPTH", "2");
+        ScopedEnv workers("QUENDAL_ACTIONPLAN_MAX_WORKERS", "8");
+        expect_stopped_halfway(tree, "tree on threads");
+    }
+    // The game's node states, once its tree is built.
+    std::atomic<std::size_t> looks{0};
+    tree([&] {
+        ++looks;
+        return false;
+    });
+    const std::size_t tree_looks = looks;
+    looks = 0;
+    EXPECT_THROW(Game(c, ctx, [&] { return ++looks > tree_looks; }), Stopped);
 }
 
 TEST(GameState, NodeStatesMirrorThePlanAndLocksReplace) {

@@ -262,13 +262,53 @@ TEST(DiscountedCfrSolve, RunLoopStopRulesAndCallbacks) {
     }
     {
         DiscountedCfr::Options o = solve_options(1000);
-        int polls = 0;
-        o.should_stop = [&] { return ++polls > 3; };
+        bool stop = false;
+        o.progress = [&](std::uint32_t iteration, float, double) { stop = iteration == 3; };
+        o.should_stop = [&] { return stop; };
         DiscountedCfr cfr(o);
         cfr.run(game);
         EXPECT_EQ(cfr.iterations(), 3u);
         EXPECT_EQ(cfr.exploitability(), 0.0f);  // no extra measurement
     }
+}
+
+TEST(DiscountedCfrSolve, StopDuringTheSetUpOrTheFirstIterationEndsTheRun) {
+    Game game(turn_config(), CardContext(make_board("KsQd7h4c"),
+                                         {parse_range("AA, KQs, 76s"), parse_range("QQ, JTs")}));
+    // The set-up's looks, counted by a stop that never comes.
+    std::size_t looks = 0;
+    DiscountedCfr::Options o = solve_options(0);
+    o.should_stop = [&] {
+        ++looks;
+        return false;
+    };
+    DiscountedCfr(o).run(game);
+    const std::size_t set_up = looks;
+
+    o = solve_options(100);
+    o.should_stop = [] { return true; };
+    DiscountedCfr at_once(o);
+    at_once.run(game);
+    EXPECT_EQ(at_once.iterations(), 0u);
+    EXPECT_TRUE(at_once.node_states().empty());  // nothing prepared is held
+
+    // Past the look before the first iteration, at the first one within it:
+    // the deals' subtrees are left as they were, unlike in a whole iteration.
+    const auto untouched = [](const DiscountedCfr& cfr) {
+        return std::count_if(
+            cfr.node_states().begin(), cfr.node_states().end(), [](const NodeInfo& info) {
+                return info.active && std::all_of(info.regrets.begin(), info.regrets.end(),
+                                                  [](float r) { return r == 0.0f; });
+            });
+    };
+    looks = 0;
+    o.should_stop = [&] { return ++looks > set_up + 1; };
+    DiscountedCfr within(o);
+    within.run(game);
+    EXPECT_EQ(within.iterations(), 0u);
+    DiscountedCfr whole(solve_options(1));
+    whole.run(game);
+    EXPECT_GT(untouched(within), untouched(whole));
 }
 
 TEST(DiscountedCfrSolve, VerboseLines) {

@@ -209,7 +209,7 @@ TEST(SolveSession, CancelBeforeDuringAndAfter) {
     EXPECT_TRUE(session.solved_state());
     EXPECT_FALSE(session.is_running());
 
-    // During initialisation: no iteration runs.
+    // During initialisation: the start-up ends there.
     ReportLog log;
     auto record = log.callback();
     ASSERT_TRUE(session.start(config, [&](const SolveProgress& p) {
@@ -220,7 +220,7 @@ TEST(SolveSession, CancelBeforeDuringAndAfter) {
     }));
     session.wait_until_idle();
     reports = log.reports();
-    EXPECT_EQ(count_iteration_reports(reports), 0);
+    ASSERT_EQ(reports.size(), 2u);
     const SolveProgress& last = reports.back();
     EXPECT_EQ(last.status, "Cancelled");
     EXPECT_EQ(last.progress, 0.0);
