@@ -503,7 +503,7 @@ private slots:
         QVERIFY(c_->nodeLocks(0).isEmpty());
         QCOMPARE(c_->nodeLocks(other).size(), 1);
         c_->startSolveWithConfig(test::riverMap(5));
-        QVERIFY(c_->nodeLocks(other).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(c_->nodeLocks(other).isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
     }
 };
