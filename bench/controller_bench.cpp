@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     });
     clock.start();
     controller.startSolveWithConfig(cfg);
+    // The start waits for its memory figure, counted on another thread.
+    while (controller.startPending()) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     if (controller.running()) {
         app.exec();
     }

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     c.startSolveWithConfig(cfg);
     QElapsedTimer clock;
     clock.start();
-    while (c.running() && clock.elapsed() < 600000) {
+    while ((c.running() || c.startPending()) && clock.elapsed() < 600000) {
         app.processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     if (c.statusText() != "Done") {

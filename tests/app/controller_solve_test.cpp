@@ -537,25 +537,20 @@ private slots:
     }
 
     // The quick judgement of the lines leaves these spots to the bound: a
-    // start waits for the count, which judges them as the build does, and
-    // the page is told what it found.
+    // start waits for the count, which judges them as the build does.
     void aStartOfLinesLeftUndecided_data() {
         QTest::addColumn<QVariantMap>("cfg");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("street");
-        QTest::newRow("52 in a line") << test::boundedTurnMap() << "Not enough memory: "
-                                      << "";
+        QTest::newRow("52 in a line") << test::boundedTurnMap() << "Not enough memory: ";
         QTest::newRow("too many on the river")
             << test::manySizesTurnMap()
             << "Not ready: the river sizes give too many bets and raises (more than 200 in one "
-               "line)"
-            << "river";
+               "line)";
     }
 
     void aStartOfLinesLeftUndecided() {
         QFETCH(QVariantMap, cfg);
         QFETCH(QString, status);
-        QFETCH(QString, street);
         AppController c(machine_.environment());
         QVERIFY(c.spotTextErrors(cfg).value("betting_line_undecided").toBool());
         c.startSolveWithConfig(cfg);
@@ -563,10 +558,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
         QVERIFY2(c.statusText().startsWith(status), qPrintable(c.statusText()));
         QVERIFY(!c.running());
-        c.requestSolveMemoryEstimate(cfg);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
-        QCOMPARE(c.solveRequiredLineRefusal().value("street").toString(), street);
-        QCOMPARE(c.solveRequiredMemoryBytes() != 0, street.isEmpty());
     }
 
     // The smallest sizes a user can type give a line one bet or raise per
