@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 
 #include "app/process_memory.h"
+#include "app/solve_config_map.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -78,20 +79,34 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
 
     // A spot that needs more than the whole machine never fits: its count
     // stops there.
-    const std::uint64_t estimateLimit =
+    estimateLimit_ =
         systemMemoryBytes_ != 0 ? systemMemoryBytes_ : std::numeric_limits<std::uint64_t>::max();
+    // The count judges the lines as the build does: a spot it refuses for
+    // them says so.
+    const MemoryEstimator::Estimate estimate = [count = environment_.estimate](
+                                                   const SolveConfig& config, std::uint64_t limit,
+                                                   const std::atomic<bool>& stop) -> MemoryFigure {
+        std::string error;
+        const std::optional<SolveMemoryEstimate> e =
+            count ? count(config, limit, &stop, &error)
+                  : SolveSession::estimate_solve_memory(config, &error, limit, &stop);
+        return e ? MemoryFigure{e->total_bytes, e->at_least, std::nullopt}
+                 : MemoryFigure{0, false, bettingLineStreet(error)};
+    };
     estimator_ = std::make_unique<MemoryEstimator>(
         gate_,
         [this](std::uint64_t generation, MemoryFigure figure) {
             deliverSolveMemoryEstimate(generation, figure);
         },
-        [count = environment_.estimate, estimateLimit](
-            const SolveConfig& config, const std::atomic<bool>& stop) -> MemoryFigure {
-            const std::optional<SolveMemoryEstimate> e =
-                count ? count(config, estimateLimit, &stop)
-                      : SolveSession::estimate_solve_memory(config, nullptr, estimateLimit, &stop);
-            return e ? MemoryFigure{e->total_bytes, e->at_least} : MemoryFigure{};
-        });
+        estimate);
+    // A start whose spot the set-up page is not counting is counted apart:
+    // the page's request is neither stopped nor answered by it.
+    startEstimator_ = std::make_unique<MemoryEstimator>(
+        gate_,
+        [this](std::uint64_t generation, MemoryFigure figure) {
+            deliverStartCount(generation, figure);
+        },
+        estimate);
 
     distributionsPool_ = std::make_unique<NewestFirstPool>(kDistributionThreads);
     ahead_ = std::make_unique<NodeResultsAhead>(
@@ -110,6 +125,7 @@ AppController::~AppController() {
     // solve and the estimate stop before the members they use die.
     gate_->close();
     estimator_.reset();
+    startEstimator_.reset();
     session_.cancel();
     session_.wait_until_idle();
     // Distribution computations read the session: they end before it does,
@@ -259,7 +275,8 @@ void AppController::refreshMemoryTexts(bool requiredChanged, bool availableChang
                       effective > solveRequiredMemoryBytes_;
     const QString shortfall =
         fits ? QString()
-             : notEnoughMemoryStatus({solveRequiredMemoryBytes_, solveRequiredAtLeast_}, effective)
+             : notEnoughMemoryStatus({solveRequiredMemoryBytes_, solveRequiredAtLeast_, {}},
+                                     effective)
                    .text();
     const bool shortfallChanged = shortfall != memoryShortfallText_;
     memoryShortfallText_ = shortfall;

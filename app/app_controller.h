@@ -59,6 +59,11 @@ class AppController : public QObject {
     // it is known yet (and none of another spot is shown).
     Q_PROPERTY(bool solveRequiredMemoryCounting READ solveRequiredMemoryCounting NOTIFY
                    solveRequiredMemoryCountingChanged)
+    // The spot of the answered estimate has lines too long for a solve, as
+    // its count judged them on the build's budget: {"street", "limit",
+    // "message"} as spotTextErrors' "betting_line"; empty otherwise.
+    Q_PROPERTY(QVariantMap solveRequiredLineRefusal READ solveRequiredLineRefusal NOTIFY
+                   solveRequiredMemoryChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     // A start waits for the memory estimate of its spot, which is being
     // counted; it then starts or is refused. A cancel drops it.
@@ -109,6 +114,7 @@ public:
     QString solveRequiredMemoryText() const { return solveRequiredMemoryText_; }
     qulonglong solveRequiredMemoryBytes() const { return solveRequiredMemoryBytes_; }
     bool solveRequiredMemoryCounting() const { return requiredMemoryCounting_; }
+    QVariantMap solveRequiredLineRefusal() const;
     bool running() const { return running_; }
     bool startPending() const { return pendingStart_.has_value(); }
     double progress() const { return progress_; }
@@ -310,22 +316,26 @@ private:
     void onDistributionsFinished(int nodeIndex, std::uint64_t cacheEpoch,
                                  const std::optional<QVariantMap>& result);
     void deliverSolveMemoryEstimate(std::uint64_t generation, MemoryFigure figure);
+    // The answer of the count of a waiting start's own spot.
+    void deliverStartCount(std::uint64_t generation, MemoryFigure figure);
     void setRequiredMemoryCounting(bool counting);
-    // The memory a solve of the configuration takes, as the environment counts it.
-    std::optional<SolveMemoryEstimate> countSolveMemory(const SolveConfig& config,
-                                                        std::uint64_t limitBytes,
-                                                        const std::atomic<bool>* stop) const;
-    // The rest of a start whose map passed its checks: the memory check,
-    // then the solve. `answered` is the estimate that just came for its spot.
-    void startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
+    // The rest of a start whose map passed its checks: the memory check (and
+    // the lines' when `linesUndecided`), then the solve. `answered` is the
+    // count that just came for its spot; without one, a start whose figure
+    // is not known waits for it.
+    void startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve, bool linesUndecided,
                       std::optional<MemoryFigure> answered);
-    // The waiting start goes on now with the figure `answered`, or counted
-    // here without one; startPendingChanged follows it.
-    void resumePendingStart(std::optional<MemoryFigure> answered);
+    // The waiting start goes on now with the count `answered`;
+    // startPendingChanged follows it.
+    void resumePendingStart(MemoryFigure answered);
+    // The waiting start's spot is counted for it alone.
+    void countForPendingStart();
     // What a solve of the configuration needs, for the check before it
-    // starts: the published estimate when it answers for this spot, else
-    // counted now, the count stopping once it passes `availableBytes`.
-    MemoryFigure memoryNeededToStart(const SolveConfig& config, std::uint64_t availableBytes) const;
+    // starts, when that is known without a count: the published estimate
+    // when it is this spot's and decides; nothing when free memory is
+    // unknown and the lines are judged. Else none.
+    std::optional<MemoryFigure> knownNeed(const SolveConfig& config, std::uint64_t availableBytes,
+                                          bool linesUndecided) const;
     // The need of a solve of `config` with the node locks held: what the
     // solve takes for them added to `need` (an unknown need stays unknown).
     MemoryFigure withNodeLockMemory(MemoryFigure need, const SolveConfig& config) const;
@@ -367,15 +377,20 @@ private:
     SolveConfig requestedEstimateConfig_;  // of the newest estimate request
     bool estimateOnItsWay_ = false;        // the newest request is not answered yet
     bool requiredMemoryCounting_ = false;
-    // A start waiting for the answer of the newest estimate request, which
-    // is for its spot.
+    // A start waiting for the count of its spot: the newest estimate
+    // request's, which is for its spot, or its own.
     struct PendingStart {
         QVariantMap cfg;
         SolveConfig config;
         bool reSolve = false;
+        bool linesUndecided = false;
+        bool ownCount = false;
     };
     std::optional<PendingStart> pendingStart_;
-    std::optional<SolveConfig> estimatedConfig_;  // the spot of a known published figure
+    std::uint64_t startCountGeneration_ = 0;  // of the newest count of a start's own spot
+    // The spot of a known published answer: a figure, or lines refused.
+    std::optional<SolveConfig> estimatedConfig_;
+    std::optional<int> estimatedLineStreet_;  // the street its count refused the lines for
     // What the held solve's memory gives back: the resident size it added
     // from its start to its result, at most its need.
     std::uint64_t heldSolveGiveBack_ = 0;
@@ -406,6 +421,9 @@ private:
     bool developerMode_ = false;
     std::shared_ptr<DeliveryGate> gate_;
     std::unique_ptr<MemoryEstimator> estimator_;
+    std::unique_ptr<MemoryEstimator> startEstimator_;
+    // Where the set-up page's estimate stops counting: past the machine's memory.
+    std::uint64_t estimateLimit_ = 0;
 
     // The session's action statistics and combos of a node, computed
     // together by the first query that needs either; null when the session

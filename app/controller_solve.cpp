@@ -187,32 +187,31 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     }
     // The locks go into the configuration once the start goes ahead.
     SolveConfig config = buildSolveConfig(cfg, nullptr, systemThreadCount_);
-    // The spot the estimator is counting is not counted here again: the
-    // start waits for that answer, the window answering meanwhile. Nothing
-    // of the last run is this start's progress.
-    const bool figureKnown = estimatedConfig_ && same_estimate_inputs(*estimatedConfig_, config);
-    if (!figureKnown && estimateOnItsWay_ &&
-        same_estimate_inputs(requestedEstimateConfig_, config)) {
-        pendingStart_ = PendingStart{cfg, std::move(config), reSolveRequested_};
-        setProgress(0.0);
-        emit startPendingChanged();
-        return;
-    }
-    startChecked(cfg, std::move(config), reSolveRequested_, std::nullopt);
+    startChecked(cfg, std::move(config), reSolveRequested_, problem.linesUndecided, std::nullopt);
 }
 
-void AppController::resumePendingStart(std::optional<MemoryFigure> answered) {
+void AppController::resumePendingStart(MemoryFigure answered) {
     if (!pendingStart_) {
         return;
     }
     PendingStart start = std::move(*pendingStart_);
     pendingStart_.reset();
-    startChecked(start.cfg, std::move(start.config), start.reSolve, answered);
+    startChecked(start.cfg, std::move(start.config), start.reSolve, start.linesUndecided, answered);
     emit startPendingChanged();
 }
 
+void AppController::countForPendingStart() {
+    // Counting stops past the free memory, so a spot of any size costs at
+    // most what one that fits costs.
+    const std::uint64_t available =
+        systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
+    pendingStart_->ownCount = true;
+    startEstimator_->request(++startCountGeneration_, pendingStart_->config,
+                             available != 0 ? available : estimateLimit_);
+}
+
 void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
-                                 std::optional<MemoryFigure> answered) {
+                                 bool linesUndecided, std::optional<MemoryFigure> answered) {
     const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
     // The need of this very configuration, measured against what is free
     // together with what the held result gives back when it goes; an unknown
@@ -221,15 +220,29 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     refreshAvailableMemory();
     const std::uint64_t available =
         systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
-    MemoryFigure need;
-    if (available == 0) {
-        need = MemoryFigure{solveRequiredMemoryBytes_, false};
-    } else if (answered &&
-               (answered->bytes == 0 || !answered->at_least || answered->bytes >= available)) {
-        need = *answered;
-    } else {
-        need = memoryNeededToStart(config, available);
+    if (!answered) {
+        answered = knownNeed(config, available, linesUndecided);
     }
+    if (!answered) {
+        // Counted off the window's thread: the spot the set-up page's
+        // estimate counts is not counted again, any other apart from it.
+        // Nothing of the last run is this start's progress.
+        const bool onItsWay =
+            estimateOnItsWay_ && same_estimate_inputs(requestedEstimateConfig_, config);
+        pendingStart_ = PendingStart{cfg, std::move(config), reSolve, linesUndecided, false};
+        if (!onItsWay) {
+            countForPendingStart();
+        }
+        setProgress(0.0);
+        emit startPendingChanged();
+        return;
+    }
+    // The count judged the lines as the build does.
+    if (answered->long_line_street) {
+        setStatus(refusalStatus(longLineProblem(*answered->long_line_street)));
+        return;
+    }
+    MemoryFigure need = *answered;
     if (applyNodeLocks) {
         need = withNodeLockMemory(need, config);
     }
@@ -336,6 +349,9 @@ void AppController::forgetFileResults() {
 void AppController::cancelSolve() {
     if (pendingStart_) {
         // Nothing started: the start ends here, as a cancelled solve ends.
+        if (pendingStart_->ownCount) {
+            startEstimator_->cancel();
+        }
         pendingStart_.reset();
         setStatus(TranslatableText::plain(QStringLiteral("Cancelled")));
         emit startPendingChanged();
@@ -361,6 +377,9 @@ void AppController::clearResults() {
     setStatus(TranslatableText("AppController", QT_TRANSLATE_NOOP("AppController", "Ready")));
     setRunning(false);
     if (pendingStart_) {
+        if (pendingStart_->ownCount) {
+            startEstimator_->cancel();
+        }
         pendingStart_.reset();
         emit startPendingChanged();
     }
@@ -531,9 +550,11 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
     if (estimateOnItsWay_ && same_estimate_inputs(requestedEstimateConfig_, config)) {
         return;
     }
-    // A start waits only for its own spot's answer.
-    if (pendingStart_ && !same_estimate_inputs(pendingStart_->config, config)) {
-        resumePendingStart(std::nullopt);
+    // A start waits only for its own spot's answer: another spot asked
+    // leaves it to a count of its own.
+    if (pendingStart_ && !pendingStart_->ownCount &&
+        !same_estimate_inputs(pendingStart_->config, config)) {
+        countForPendingStart();
     }
     const std::uint64_t generation = ++estimateGeneration_;
     requestedEstimateConfig_ = config;
@@ -543,17 +564,24 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
     if (!estimatedConfig_ || !same_estimate_inputs(*estimatedConfig_, config)) {
         estimatedConfig_.reset();
         solveRequiredAtLeast_ = false;
-        const bool changed = solveRequiredMemoryBytes_ != 0;
+        const bool changed = solveRequiredMemoryBytes_ != 0 || estimatedLineStreet_;
+        estimatedLineStreet_.reset();
         solveRequiredMemoryBytes_ = 0;
         refreshMemoryTexts(changed, false);
         setRequiredMemoryCounting(true);
     }
-    estimator_->request(generation, std::move(config));
+    estimator_->request(generation, std::move(config), estimateLimit_);
 }
 
 void AppController::clearSolveMemoryEstimate() {
-    resumePendingStart(std::nullopt);
+    if (pendingStart_ && !pendingStart_->ownCount) {
+        countForPendingStart();
+    }
     deliverSolveMemoryEstimate(++estimateGeneration_, MemoryFigure{});
+}
+
+QVariantMap AppController::solveRequiredLineRefusal() const {
+    return estimatedLineStreet_ ? bettingLineRefusal(*estimatedLineStreet_) : QVariantMap{};
 }
 
 void AppController::setRequiredMemoryCounting(bool counting) {
@@ -568,40 +596,51 @@ void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryF
         return;
     }
     estimateOnItsWay_ = false;
-    if (figure.bytes != 0) {
+    if (figure.bytes != 0 || figure.long_line_street) {
         estimatedConfig_ = requestedEstimateConfig_;
     } else {
         estimatedConfig_.reset();
     }
     solveRequiredAtLeast_ = figure.bytes != 0 && figure.at_least;
     const std::uint64_t need = withMemoryMargin(figure.bytes);
-    const bool changed = need != solveRequiredMemoryBytes_;
+    const bool changed =
+        need != solveRequiredMemoryBytes_ || figure.long_line_street != estimatedLineStreet_;
     solveRequiredMemoryBytes_ = need;
+    estimatedLineStreet_ = figure.long_line_street;
     refreshMemoryTexts(changed, false);
     setRequiredMemoryCounting(false);
     // A start waiting for this spot goes on with its figure.
-    resumePendingStart(MemoryFigure{solveRequiredMemoryBytes_, solveRequiredAtLeast_});
-}
-
-std::optional<SolveMemoryEstimate> AppController::countSolveMemory(
-    const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop) const {
-    return environment_.estimate
-               ? environment_.estimate(config, limitBytes, stop)
-               : SolveSession::estimate_solve_memory(config, nullptr, limitBytes, stop);
-}
-
-MemoryFigure AppController::memoryNeededToStart(const SolveConfig& config,
-                                                std::uint64_t availableBytes) const {
-    // The published figure answers when it is this spot's and decides: exact,
-    // or a lower bound that is already too much.
-    if (estimatedConfig_ && same_estimate_inputs(*estimatedConfig_, config) &&
-        (!solveRequiredAtLeast_ || solveRequiredMemoryBytes_ >= availableBytes)) {
-        return {solveRequiredMemoryBytes_, solveRequiredAtLeast_};
+    if (pendingStart_ && !pendingStart_->ownCount) {
+        resumePendingStart(
+            MemoryFigure{solveRequiredMemoryBytes_, solveRequiredAtLeast_, estimatedLineStreet_});
     }
-    // Counting stops past the free memory, so a spot of any size costs at
-    // most what one that fits costs.
-    const std::optional<SolveMemoryEstimate> e = countSolveMemory(config, availableBytes, nullptr);
-    return e ? MemoryFigure{withMemoryMargin(e->total_bytes), e->at_least} : MemoryFigure{};
+}
+
+void AppController::deliverStartCount(std::uint64_t generation, MemoryFigure figure) {
+    if (!pendingStart_ || !pendingStart_->ownCount || generation != startCountGeneration_) {
+        return;
+    }
+    resumePendingStart(MemoryFigure{withMemoryMargin(figure.bytes),
+                                    figure.bytes != 0 && figure.at_least, figure.long_line_street});
+}
+
+std::optional<MemoryFigure> AppController::knownNeed(const SolveConfig& config,
+                                                     std::uint64_t availableBytes,
+                                                     bool linesUndecided) const {
+    // The published answer serves when it is this spot's and decides: the
+    // lines refused, an exact figure, or a lower bound that is already too
+    // much, or any figure where free memory is unknown.
+    const bool published = estimatedConfig_ && same_estimate_inputs(*estimatedConfig_, config);
+    if (published && (estimatedLineStreet_ || !solveRequiredAtLeast_ || availableBytes == 0 ||
+                      solveRequiredMemoryBytes_ >= availableBytes)) {
+        return MemoryFigure{solveRequiredMemoryBytes_, solveRequiredAtLeast_, estimatedLineStreet_};
+    }
+    // Unknown free memory refuses nothing: only lines left undecided are
+    // counted for.
+    if (availableBytes == 0 && !linesUndecided) {
+        return MemoryFigure{};
+    }
+    return std::nullopt;
 }
 
 }  // namespace quendal_app

@@ -21,10 +21,11 @@ MemoryEstimator::~MemoryEstimator() {
     }
 }
 
-void MemoryEstimator::request(std::uint64_t generation, SolveConfig config) {
+void MemoryEstimator::request(std::uint64_t generation, SolveConfig config,
+                              std::uint64_t limitBytes) {
     {
         std::lock_guard lock(mutex_);
-        pending_.emplace(generation, std::move(config));
+        pending_.emplace(Job{generation, std::move(config), limitBytes});
         stopEstimate_ = true;
         if (!worker_.joinable()) {
             try {
@@ -40,10 +41,16 @@ void MemoryEstimator::request(std::uint64_t generation, SolveConfig config) {
     wake_.notify_one();
 }
 
+void MemoryEstimator::cancel() {
+    std::lock_guard lock(mutex_);
+    pending_.reset();
+    stopEstimate_ = true;
+}
+
 void MemoryEstimator::run() {
     quendal::on_thread_start();
     while (true) {
-        std::pair<std::uint64_t, SolveConfig> job;
+        Job job;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stop_ || pending_.has_value(); });
@@ -56,15 +63,16 @@ void MemoryEstimator::run() {
         }
         MemoryFigure figure;
         try {
-            figure = estimate_(job.second, stopEstimate_);
+            figure = estimate_(job.config, job.limit, stopEstimate_);
         } catch (const std::exception&) {
             figure = {};
         }
         if (stopEstimate_) {
             continue;  // a newer request, or the end, is waiting
         }
-        gate_->post(
-            [answer = answer_, generation = job.first, figure] { answer(generation, figure); });
+        gate_->post([answer = answer_, generation = job.generation, figure] {
+            answer(generation, figure);
+        });
     }
 }
 

@@ -19,18 +19,21 @@
 namespace quendal_app {
 
 // A solve's total bytes, 0 when unknown; `at_least` when the count stopped
-// at its limit.
+// at its limit. A spot whose lines hold too many bets and raises has no
+// figure: its count names the street whose sizes give them.
 struct MemoryFigure {
     std::uint64_t bytes = 0;
     bool at_least = false;
+    std::optional<int> long_line_street;
 };
 
 class MemoryEstimator {
 public:
     // Runs on the target's thread with the request's generation and its figure.
     using Answer = std::function<void(std::uint64_t generation, MemoryFigure figure)>;
-    // Ends early, with any figure, once `stop` is set.
-    using Estimate = std::function<MemoryFigure(const SolveConfig&, const std::atomic<bool>& stop)>;
+    // Counts up to the limit; ends early, with any figure, once `stop` is set.
+    using Estimate = std::function<MemoryFigure(const SolveConfig&, std::uint64_t limitBytes,
+                                                const std::atomic<bool>& stop)>;
 
     MemoryEstimator(std::shared_ptr<DeliveryGate> gate, Answer answer, Estimate estimate);
     // Stops the estimate in progress, if any, and the worker.
@@ -39,7 +42,10 @@ public:
     MemoryEstimator& operator=(const MemoryEstimator&) = delete;
 
     // Replaces any request not yet started and stops the one in progress.
-    void request(std::uint64_t generation, SolveConfig config);
+    void request(std::uint64_t generation, SolveConfig config, std::uint64_t limitBytes);
+    // Drops the request not yet started and stops the one in progress: no
+    // answer comes for either.
+    void cancel();
 
 private:
     void run();
@@ -49,7 +55,12 @@ private:
     Estimate estimate_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::optional<std::pair<std::uint64_t, SolveConfig>> pending_;
+    struct Job {
+        std::uint64_t generation = 0;
+        SolveConfig config;
+        std::uint64_t limit = 0;
+    };
+    std::optional<Job> pending_;
     bool stop_ = false;
     std::atomic<bool> stopEstimate_{false};  // the estimate in progress is not wanted
     std::thread worker_;

@@ -67,29 +67,44 @@ bool rangeHasLiveHand(const std::string& range, const std::string& board) {
     return false;
 }
 
-// The street whose sizes give a line too many bets and raises; nothing when
-// none does or when the pot or the stack is not one a solve takes (that is
-// said on its own). The set-up page asks at every edit, mostly of other
-// fields, on the GUI thread: the lines are judged on `budget` situations, by
-// the bound past it, and the last answer is kept for the tree and budget it
-// was for.
-std::optional<int> longLineStreet(const SolveConfig& config, std::size_t budget) {
+// How the lines of a spot stand: the street whose sizes give a line too
+// many bets and raises, or left undecided: the budget ran out where the
+// build's larger one may take them. Nothing when neither, or when the pot or
+// the stack is not one a solve takes (that is said on its own). The set-up
+// page asks at every edit, mostly of other fields, on the GUI thread: the
+// lines are judged on `budget` situations, by the bound past it, and the last
+// answer is kept for the tree and budget it was for.
+struct LineVerdict {
+    std::optional<int> street;
+    bool undecided = false;
+};
+
+LineVerdict judgeLines(const SolveConfig& config, std::size_t budget) {
     struct Judged {
         quendal::TreeConfig tree;
         std::size_t budget = 0;
-        std::optional<int> street;
+        LineVerdict verdict;
     };
     thread_local std::optional<Judged> last;
     try {
         quendal::TreeConfig tree = solve_tree_config(config);
         if (!last || last->budget != budget || !(last->tree == tree)) {
-            const std::optional<int> street =
-                quendal::ActionPlan::overlong_line_street(tree, budget);
-            last.emplace(Judged{std::move(tree), budget, street});
+            using quendal::ActionPlan;
+            const ActionPlan::BettingLine line =
+                ActionPlan::longest_betting_line(tree, quendal::kMaxLineBetsAndRaises, budget);
+            LineVerdict verdict;
+            if (line.count > quendal::kMaxLineBetsAndRaises) {
+                // The bound refuses truly only on the budget the build uses.
+                verdict.undecided = line.by_bound && budget < ActionPlan::kLineStateBudget;
+                if (!verdict.undecided) {
+                    verdict.street = line.street;
+                }
+            }
+            last.emplace(Judged{std::move(tree), budget, verdict});
         }
-        return last->street;
+        return last->verdict;
     } catch (const std::exception&) {
-        return std::nullopt;
+        return {};
     }
 }
 
@@ -180,6 +195,30 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
     return c;
 }
 
+QVariantMap bettingLineRefusal(int street) {
+    return {
+        {"street", QString::fromLatin1(kStreetNames[street])},
+        {"limit", static_cast<int>(quendal::kMaxLineBetsAndRaises)},
+        {"message", QString::fromStdString(quendal::ActionPlan::overlong_line_message(street))}};
+}
+
+std::optional<int> bettingLineStreet(const std::string& message) {
+    for (int street = 0; street < 3; ++street) {
+        if (message == quendal::ActionPlan::overlong_line_message(street)) {
+            return street;
+        }
+    }
+    return std::nullopt;
+}
+
+SolveMapProblem longLineProblem(int street) {
+    SolveMapProblem problem;
+    problem.kind = SolveMapProblem::Kind::LongLine;
+    problem.reason = QString::fromStdString(quendal::ActionPlan::overlong_line_message(street));
+    problem.street = QString::fromLatin1(kStreetNames[street]);
+    return problem;
+}
+
 QVariantMap spotTextErrors(const SolveConfig& config, std::size_t lineStateBudget) {
     QVariantMap errors;
     const auto check = [&errors](const QString& key, const auto& read) {
@@ -213,13 +252,12 @@ QVariantMap spotTextErrors(const SolveConfig& config, std::size_t lineStateBudge
     const bool sizesRead = std::none_of(errors.keyBegin(), errors.keyEnd(),
                                         [](const QString& key) { return key.endsWith("_sizes"); });
     if (sizesRead) {
-        if (const std::optional<int> street = longLineStreet(config, lineStateBudget)) {
-            errors.insert(
-                QStringLiteral("betting_line"),
-                QVariantMap{{"street", QString::fromLatin1(kStreetNames[*street])},
-                            {"limit", static_cast<int>(quendal::kMaxLineBetsAndRaises)},
-                            {"message", QString::fromStdString(
-                                            quendal::ActionPlan::overlong_line_message(*street))}});
+        const LineVerdict lines = judgeLines(config, lineStateBudget);
+        if (lines.undecided) {
+            errors.insert(QStringLiteral("betting_line_undecided"), true);
+        }
+        if (lines.street) {
+            errors.insert(QStringLiteral("betting_line"), bettingLineRefusal(*lines.street));
         }
     }
     return errors;
@@ -230,7 +268,7 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg, std::size_t lineStateBud
     const auto problem = [](Kind kind, const QString& reason, const QString& message = {},
                             const QString& seat = {}) {
         return SolveMapProblem{
-            kind, message.isEmpty() ? reason : reason + ": " + message, message, seat, {}};
+            kind, message.isEmpty() ? reason : reason + ": " + message, message, seat, {}, false};
     };
     const SolveConfig config = buildSolveConfig(cfg, nullptr, 1);
     const QVariantMap errors = spotTextErrors(config, lineStateBudget);
@@ -307,11 +345,12 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg, std::size_t lineStateBud
         return problem(Kind::Rake, QStringLiteral("\"rake_percent\" is not between 0 and 100"));
     }
     if (const QVariantMap line = errors.value("betting_line").toMap(); !line.isEmpty()) {
-        SolveMapProblem longLine = problem(Kind::LongLine, line.value("message").toString());
-        longLine.street = line.value("street").toString();
-        return longLine;
+        const QString street = line.value("street").toString();
+        return longLineProblem(street == "flop" ? 0 : street == "turn" ? 1 : 2);
     }
-    return {};
+    SolveMapProblem none;
+    none.linesUndecided = errors.value("betting_line_undecided").toBool();
+    return none;
 }
 
 }  // namespace quendal_app

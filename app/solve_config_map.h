@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace quendal_app {
 
@@ -43,7 +45,10 @@ SolveConfig buildSolveConfig(const QVariantMap& cfg, const NodeLockTable* locks,
 // takes, "betting_line" holds {"street": "flop", "turn" or "river",
 // "limit": that most, "message": the engine's message}. The lines are
 // judged on `lineStateBudget` betting situations, the bound judging past it:
-// by default within a moment, for the set-up page's edits.
+// by default within a moment, for the set-up page's edits. A bound that
+// refuses on a smaller budget than the build's decides nothing:
+// "betting_line_undecided" is then true, the lines left to the full
+// judgement (the memory estimate's count makes it).
 QVariantMap spotTextErrors(
     const SolveConfig& config,
     std::size_t lineStateBudget = quendal::ActionPlan::kQuickLineStateBudget);
@@ -80,11 +85,23 @@ struct SolveMapProblem {
     QString seat;
     // "flop", "turn" or "river": the street whose sizes give too long a line.
     QString street;
+    // Nothing else is wrong, but the lines were left undecided on the budget
+    // given: the full judgement decides them.
+    bool linesUndecided = false;
 };
 // A file's map is judged on the full budget, as the engine judges a start:
 // every spot a solve takes opens.
 SolveMapProblem solveMapProblem(
     const QVariantMap& cfg,
     std::size_t lineStateBudget = quendal::ActionPlan::kQuickLineStateBudget);
+
+// A refusal of the lines of a spot whose `street` (0 flop, 1 turn, 2 river)
+// gives a line too many bets and raises: the map "betting_line" holds, and
+// the problem a start reports.
+QVariantMap bettingLineRefusal(int street);
+SolveMapProblem longLineProblem(int street);
+// The street the engine's refusal of a spot's lines names, from its
+// message; nothing for any other message.
+std::optional<int> bettingLineStreet(const std::string& message);
 
 }  // namespace quendal_app

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace quendal_app {
 
@@ -24,10 +25,11 @@ struct ControllerEnvironment {
     // The local date and time.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     // The memory a solve of the configuration takes, counted up to the limit
-    // (or until `stop` is set); nothing for an unusable configuration. Empty:
-    // the session counts it.
+    // (or until `stop` is set); nothing for an unusable configuration, with
+    // the reason in `error` (may be null). Empty: the session counts it.
     std::function<std::optional<SolveMemoryEstimate>(
-        const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop)>
+        const SolveConfig& config, std::uint64_t limitBytes, const std::atomic<bool>* stop,
+        std::string* error)>
         estimate;
     // A node's hand distributions, asked on a background thread; when empty,
     // the session's own query answers.

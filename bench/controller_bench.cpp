@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +196,10 @@ int main(int argc, char** argv) {
     });
     clock.start();
     controller.startSolveWithConfig(cfg);
+    // The start waits for its memory figure, counted on another thread.
+    while (controller.startPending()) {
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     if (controller.running()) {
         app.exec();
     }

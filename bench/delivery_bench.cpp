@@ -3,9 +3,9 @@
 // each start call held the GUI thread, how long the GUI thread was ever kept
 // from its event loop otherwise (a 1 ms timer measures the gaps), and the
 // memory of the per-node results it keeps. The first start finds no published
-// memory estimate and counts the spot itself (a start pressed before the
-// set-up page's estimate came back); the second finds the estimate the
-// set-up page would have asked for.
+// memory estimate and waits for a count of its spot on another thread (a
+// start pressed before the set-up page's estimate came back); the second
+// finds the estimate the set-up page would have asked for.
 //
 //   delivery_bench [ITERATIONS] [THREADS] [PROJECT_PATH]   (the realistic flop spot)
 //
@@ -97,7 +97,13 @@ int main(int argc, char** argv) {
         controller.startSolveWithConfig(cfg);
         ms = start.elapsed();
         sinceTick.restart();
-        app.exec();
+        // The start waits for its memory figure, counted on another thread.
+        while (controller.startPending()) {
+            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        if (controller.running()) {
+            app.exec();
+        }
     }
     const auto records = controller.nodeRecords();
     if (argc > 3) {

@@ -66,7 +66,7 @@ double mb(std::int64_t bytes) {
 bool solved(QCoreApplication& app, AppController& c) {
     QElapsedTimer clock;
     clock.start();
-    while (c.running() && clock.elapsed() < 600000) {
+    while ((c.running() || c.startPending()) && clock.elapsed() < 600000) {
         app.processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     if (c.statusText() != "Done") {
@@ -164,6 +164,11 @@ int main(int argc, char** argv) {
         call.start();
         c.startSolveWithConfig(cfg);
         const double startMs = call.nsecsElapsed() / 1e6;
+        // The start waits for its memory figure, counted apart, and then goes ahead.
+        while (c.startPending() && call.elapsed() < 600000) {
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        const double startedMs = call.nsecsElapsed() / 1e6;
         const std::int64_t heapStarted = heap_bytes();
         const std::int64_t residentStarted = resident();
         if (!solved(app, c)) {
@@ -176,12 +181,14 @@ int main(int argc, char** argv) {
         c.clearResults();
         release_free_heap();
         std::printf(
-            "\"distributions_asked\":%d,\"start_call_ms\":%.1f,\"started_heap_mb\":%.1f,"
+            "\"distributions_asked\":%d,\"start_call_ms\":%.1f,\"started_after_ms\":%.1f,"
+            "\"started_heap_mb\":%.1f,"
             "\"started_resident_mb\":%.1f,\"peak_resident_mb\":%.1f,\"again_gives_back_mb\":%.1f,"
             "\"again_letting_go_frees_heap_mb\":%.1f,"
             "\"again_letting_go_frees_resident_mb\":%.1f}\n",
-            distributions, startMs, mb(heapStarted), mb(residentStarted), mb(peakUntilResult),
-            mb(againGivesBack), mb(heapAgain - heap_bytes()), mb(residentAgain - resident()));
+            distributions, startMs, startedMs, mb(heapStarted), mb(residentStarted),
+            mb(peakUntilResult), mb(againGivesBack), mb(heapAgain - heap_bytes()),
+            mb(residentAgain - resident()));
         return 0;
     }
     c.clearResults();

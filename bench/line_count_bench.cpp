@@ -3,19 +3,26 @@
 // raises that fall back to the minimum raise, and trees of billions of nodes.
 // The set-up page judges lines on a smaller budget. Then, for spots whose
 // sizes differ street by street, how long an estimate told to stop 0.1 s
-// after it began takes to end.
+// after it began takes to end. Last, on SPOTS generated spots of sizes of
+// every kind, how the page's judgement agrees with the build's: the page
+// refuses for a line it finds past the limit, and leaves to the count
+// (which judges on the build's budget) what its budget cannot decide.
 //
-//   line_count_bench [LIMIT_GIB]   (the estimate's limit, 24 by default)
+//   line_count_bench [LIMIT_GIB] [SPOTS]   (24 GiB and 8,000 spots by default)
 #include "core/action_plan.h"
 #include "session/solve_session.h"
 #include "session/spot_inputs.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
+#include <string>
 #include <thread>
 
 using namespace quendal_app;
@@ -81,10 +88,125 @@ double ms_since(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
+// A spot of random sizes of every kind (shares of the pot, chips, multiples,
+// geometric, all-in) street by street, at a random depth; the same spots for
+// the same seed.
+SolveConfig generated_spot(std::mt19937& rng) {
+    static const char* const bets[] = {"a",  "33",  "75",    "0.01%", "150c", "10", "%10e", "5e",
+                                       "1c", "25c", "0.001", "4e",    "2c",   "66", "0",    "%2e"};
+    static const char* const raises[] = {"1.1x", "1.3x", "2.5x",  "20c",  "50c", "1000c",
+                                         "%50e", "3c",   "a",     "15",   "100", "1.01x",
+                                         "%2e",  "4x",   "1.05x", "300c", "2e",  "0.01%"};
+    const auto pick = [&](const auto& pool) {
+        std::string text;
+        for (int k = 1 + int(rng() % 4); k > 0; --k) {
+            if (!text.empty()) {
+                text += ',';
+            }
+            text += pool[rng() % std::size(pool)];
+        }
+        return text;
+    };
+    static const char* const boards[] = {"Ks4c5d", "Ks4c5d9s", "Ks4c5d9s2h"};
+    const int street = int(rng() % 20) < 3 ? 0 : (rng() % 2 == 0 ? 1 : 2);
+    SolveConfig c;
+    c.board = boards[street];
+    c.starting_street = street == 0 ? "flop" : (street == 1 ? "turn" : "river");
+    c.oop_range = "AA,KK,QQ,AK";
+    c.ip_range = "KK,QQ,JJ,AQ";
+    std::uniform_real_distribution<double> pot(1.0, 100.0);
+    std::uniform_real_distribution<double> depth(0.0, std::log(400.0));
+    const double chips = pot(rng);
+    c.starting_pot = static_cast<std::int32_t>(chips * 100);
+    c.effective_stack = static_cast<std::int32_t>(chips * std::exp(depth(rng)) * 100);
+    for (int s = 0; s < 3; ++s) {
+        c.oop_sizing[s] = {pick(bets), pick(raises), rng() % 2 == 0, rng() % 4 == 0};
+        c.ip_sizing[s] = {pick(bets), pick(raises), rng() % 2 == 0, false};
+    }
+    if (rng() % 4 == 0) {
+        c.ip_jam_threshold_pct = double(rng() % 3) * 50.0;
+    }
+    return c;
+}
+
+// The page's judgement of generated spots against the build's.
+void generated_spots(int count) {
+    using quendal::ActionPlan;
+    std::mt19937 rng(20261213);
+    int judged = 0, refused_before = 0, undecided = 0, page_refuses = 0, page_takes = 0;
+    int build_refuses = 0;
+    double slowest_quick = 0.0, slowest_full = 0.0;
+    // What the full judgement gives the lines of the spots the page refused
+    // before and the build takes: a proven bound under the limit, not the
+    // longest line.
+    std::size_t lowest_bound = quendal::kMaxLineBetsAndRaises, highest_bound = 0;
+    std::string slowest_quick_spot;
+    std::string slowest_spot;
+    for (int i = 0; i < count; ++i) {
+        const SolveConfig config = generated_spot(rng);
+        quendal::TreeConfig tree;
+        try {
+            tree = solve_tree_config(config);
+        } catch (const std::exception&) {
+            continue;  // sizes the engine does not read
+        }
+        ++judged;
+        auto start = std::chrono::steady_clock::now();
+        const ActionPlan::BettingLine quick = ActionPlan::longest_betting_line(
+            tree, quendal::kMaxLineBetsAndRaises, ActionPlan::kQuickLineStateBudget);
+        const double quick_ms = ms_since(start);
+        start = std::chrono::steady_clock::now();
+        const ActionPlan::BettingLine full =
+            ActionPlan::longest_betting_line(tree, quendal::kMaxLineBetsAndRaises);
+        const double full_ms = ms_since(start);
+        const bool build_takes = full.count <= quendal::kMaxLineBetsAndRaises;
+        build_refuses += build_takes ? 0 : 1;
+        const bool quick_over = quick.count > quendal::kMaxLineBetsAndRaises;
+        // Before, the page refused whatever its budget's bound refused.
+        if (quick_over && build_takes) {
+            ++refused_before;
+            lowest_bound = std::min(lowest_bound, full.count);
+            highest_bound = std::max(highest_bound, full.count);
+        }
+        // Now a bound past the limit on the page's budget decides nothing:
+        // the count decides, on the build's budget.
+        const bool left = quick_over && quick.by_bound;
+        undecided += left ? 1 : 0;
+        const bool page_refused = left ? !build_takes : quick_over;
+        page_refuses += page_refused && build_takes ? 1 : 0;
+        page_takes += !page_refused && !build_takes ? 1 : 0;
+        char spot[96];
+        std::snprintf(spot, sizeof spot, "%s, pot %.2f, stack %.2f", config.board.c_str(),
+                      config.starting_pot / 100.0, config.effective_stack / 100.0);
+        if (quick_ms > slowest_quick) {
+            slowest_quick = quick_ms;
+            slowest_quick_spot = spot;
+        }
+        if (left && full_ms > slowest_full) {
+            slowest_full = full_ms;
+            slowest_spot = spot;
+        }
+    }
+    std::printf("\n| generated spots | %d judged of %d |\n|---|---|\n", judged, count);
+    std::printf("| refused by the build (budget 250,000) | %d |\n", build_refuses);
+    std::printf(
+        "| refused by the page's old judgement, taken by the build | %d (the full judgement's "
+        "bound on their lines: %zu to %zu) |\n",
+        refused_before, lowest_bound, highest_bound);
+    std::printf("| left by the page's judgement to the count | %d |\n", undecided);
+    std::printf("| refused by the page now, taken by the build | %d |\n", page_refuses);
+    std::printf("| taken by the page now, refused by the build | %d |\n", page_takes);
+    std::printf("| the page's judgement, slowest (window's thread) | %.1f ms (%s) |\n",
+                slowest_quick, slowest_quick_spot.c_str());
+    std::printf("| the count's judgement of a spot left to it, slowest | %.1f ms (%s) |\n",
+                slowest_full, slowest_spot.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const double limit_gib = argc > 1 ? std::atof(argv[1]) : 24.0;
+    const int generated = argc > 2 ? std::atoi(argv[2]) : 8000;
     const auto limit = static_cast<std::uint64_t>(limit_gib * (1ull << 30));
     const char* ten = "10, 25, 33, 50, 66, 75, 100, 125, 150, 200";
     const char* eight = "2x, 2.5x, 3x, 4x, 33, 50, 100, a";
@@ -129,7 +251,10 @@ int main(int argc, char** argv) {
         }
         std::printf("| %s | %s%zu | %.1f ms | %s%zu | %.1f ms | %s | %.1f ms |\n", name,
                     line.count > 200 ? "> 200: " : "", line.count, line_ms,
-                    quick.count > 200 ? "> 200: " : "", quick.count, quick_ms, figure, estimate_ms);
+                    quick.count <= 200 ? ""
+                    : quick.by_bound   ? "left to the count, bound "
+                                       : "> 200: ",
+                    quick.count, quick_ms, figure, estimate_ms);
     };
     for (const Spot& spot : spots) {
         row(spot.name, config_of(spot));
@@ -160,6 +285,13 @@ int main(int argc, char** argv) {
          {Sizes{}, Sizes{"66,25,0.1, 5", "0.01%, 1.01x,66,300c,%2e"},
           Sizes{"10, 2c, 5e", "2e, 1, 2.5x,2.5x, 100", true}},
          0.0},
+        {"a line of 52 the page's budget leaves to the bound, turn",
+         "Ks4c5d9s",
+         10,
+         248.03,
+         {Sizes{}, Sizes{"a", "1.1x"}, Sizes{"0.01%", "%50e"}},
+         {Sizes{}, Sizes{"150c", "1000c,50c,1.1x,1.3x"}, Sizes{"a", "20c"}},
+         std::nullopt},
     };
     for (const StreetSpot& spot : street_spots) {
         row(spot.name, config_of(spot));
@@ -177,4 +309,5 @@ int main(int argc, char** argv) {
         estimate.join();
         std::printf("| %s | %.1f ms |\n", spot.name, ms_since(start));
     }
+    generated_spots(generated);
 }

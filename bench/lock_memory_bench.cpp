@@ -64,7 +64,7 @@ double mb(std::int64_t bytes) {
 void wait_until_done(QCoreApplication& app, AppController& c) {
     QElapsedTimer clock;
     clock.start();
-    while (c.running() && clock.elapsed() < 600000) {
+    while ((c.running() || c.startPending()) && clock.elapsed() < 600000) {
         app.processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }
@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     QElapsedTimer gate;
     gate.start();
     c.reSolveWithNodeLocks();
+    wait_until_done(app, c);
     const double gateMs = gate.nsecsElapsed() / 1e6;
     const QString refusal = c.statusText();
     shortOfMemory.reset();
@@ -189,9 +190,12 @@ int main(int argc, char** argv) {
     release_free_heap();
     const std::int64_t before = resident();
     reset_peak();
+    bool started = false;
+    const auto starts = QObject::connect(&c, &AppController::runningChanged,
+                                         [&] { started = started || c.running(); });
     c.reSolveWithNodeLocks();
-    const bool started = c.running();
     wait_until_done(app, c);
+    QObject::disconnect(starts);
     const std::int64_t grew = peak() - before;
     std::printf(
         "{\"decision_nodes\":%d,\"locked_nodes\":%d,\"lock_records\":%lld,"

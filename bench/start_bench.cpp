@@ -8,8 +8,11 @@
 // time the GUI thread was kept from its event loop, a 1 ms timer measuring
 // the gaps, from the start until it has started or been refused),
 // `settled_ms` (from the start to then), the final status and the figure.
+// With `apart`, the start is of a spot the page is not counting (as a
+// node-lock re-solve while the page holds another spot): a slow river of
+// three kinds of raises, the page's figure staying the stack-30 spot's.
 //
-//   start_bench [STACK] [DELAY_MS] [REPEATS]   (defaults 3000, 50, 3)
+//   start_bench [STACK] [DELAY_MS] [REPEATS] [apart]   (defaults 3000, 50, 3)
 #include "app/app_controller.h"
 
 #include <QCoreApplication>
@@ -38,6 +41,22 @@ QVariantMap spotMap(double stack) {
     return cfg;
 }
 
+// A river whose count is slow: raises of chips, shares of the pot and
+// multiples seldom reach the same betting state.
+QVariantMap slowRiverMap() {
+    QVariantMap cfg = spotMap(3866.43);
+    cfg["board"] = "KsQd7h4c2s";
+    cfg["starting_pot"] = 46.48;
+    cfg["oop_range"] = "AA,KK,QQ,AK,72o";
+    cfg["ip_range"] = "KK,QQ,JJ,AQ,T9s";
+    cfg["oop_river_bet_sizes"] = "25c";
+    cfg["oop_river_raise_sizes"] = "1.3x, 15, 1.1x";
+    cfg["oop_river_add_all_in"] = true;
+    cfg["ip_river_bet_sizes"] = "%10e";
+    cfg["ip_river_raise_sizes"] = "3c";
+    return cfg;
+}
+
 // Runs the event loop until `done` or `ms` pass.
 template <typename Done>
 void runUntil(const Done& done, int ms) {
@@ -55,6 +74,7 @@ int main(int argc, char** argv) {
     const double stack = argc > 1 ? std::atof(argv[1]) : 3000.0;
     const int delayMs = argc > 2 ? std::atoi(argv[2]) : 50;
     const int repeats = argc > 3 ? std::atoi(argv[3]) : 3;
+    const bool apart = argc > 4 && QString(argv[4]) == "apart";
     const QString starting = QStringLiteral("Starting...");
     for (int r = 0; r < repeats; ++r) {
         quendal_app::AppController controller;
@@ -62,9 +82,11 @@ int main(int argc, char** argv) {
         runUntil([&] { return controller.solveRequiredMemoryBytes() != 0; }, 60000);
         const QString before = controller.solveRequiredMemoryText();
 
-        const QVariantMap cfg = spotMap(stack);
-        controller.requestSolveMemoryEstimate(cfg);
-        runUntil([] { return false; }, delayMs);
+        const QVariantMap cfg = apart ? slowRiverMap() : spotMap(stack);
+        if (!apart) {
+            controller.requestSolveMemoryEstimate(cfg);
+            runUntil([] { return false; }, delayMs);
+        }
 
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
@@ -89,8 +111,9 @@ int main(int argc, char** argv) {
         std::printf(
             "{\"stack\":%g,\"delay_ms\":%d,\"start_call_ms\":%lld,\"longest_gap_ms\":%lld,"
             "\"settled_ms\":%lld,\"status\":\"%s\",\"figure_before\":\"%s\",\"figure\":\"%s\"}\n",
-            stack, delayMs, static_cast<long long>(callMs), static_cast<long long>(longestGap),
-            static_cast<long long>(settledMs), qPrintable(status), qPrintable(before),
+            apart ? 3866.43 : stack, delayMs, static_cast<long long>(callMs),
+            static_cast<long long>(longestGap), static_cast<long long>(settledMs),
+            qPrintable(status), qPrintable(before),
             qPrintable(controller.solveRequiredMemoryText()));
         std::fflush(stdout);
     }

@@ -72,6 +72,9 @@ public:
     struct BettingLine {
         std::size_t count = 0;
         int street = -1;
+        // The budget ran out and the bound judged alone: a larger budget may
+        // find every line within the limit.
+        bool by_bound = false;
     };
     // Distinct betting situations the judgement of a tree's lines expands
     // before its bound judges alone (about half a second on the hardest spots):
@@ -84,8 +87,8 @@ public:
     // the tree. Within `limit`, a proven bound (the exact count where the
     // cheapest steps are what makes lines long); past it, a line found that
     // holds more, or the bound when the tree has more than `state_budget`
-    // betting situations to follow. A smaller budget judges sooner, and
-    // refuses what it leaves to the bound.
+    // betting situations to follow (`by_bound`). A smaller budget judges
+    // sooner, and leaves more to the bound.
     static BettingLine longest_betting_line(const TreeConfig& config, std::size_t limit,
                                             std::size_t state_budget = kLineStateBudget);
     // The street (0 flop, 1 turn, 2 river) that gives the most bets and

@@ -252,7 +252,9 @@ public:
                                static_cast<int>(most - path_at_over_.begin())};
         }
         // Too many situations to follow: the bound judges.
-        return bound_of(node, root, limit_ + 1);
+        BettingLine line = bound_of(node, root, limit_ + 1);
+        line.by_bound = true;
+        return line;
     }
 
 private:

@@ -1311,6 +1311,10 @@ Gesamt: %3
         <translation>RAM-Bedarf: wird berechnet…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM-Bedarf: Bet-Linien werden geprüft…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM-Bedarf: %1</translation>

@@ -1311,6 +1311,10 @@ Tiempo medio: %4</translation>
         <translation>RAM de resolución: calculando…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM de resolución: comprobando las líneas de apuestas…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM de resolución: %1</translation>

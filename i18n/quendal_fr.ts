@@ -1311,6 +1311,10 @@ Durée moy. : %4</translation>
         <translation>RAM requise : calcul en cours…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM requise : vérification des lignes de mises…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM requise : %1</translation>

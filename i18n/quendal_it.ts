@@ -1311,6 +1311,10 @@ Durata media: %4</translation>
         <translation>RAM per il calcolo: stima in corso…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM per il calcolo: verifica delle linee di puntata…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM per il calcolo: %1</translation>

@@ -1311,6 +1311,10 @@ Dziennie: %2
         <translation>RAM obliczeń: trwa liczenie…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM obliczeń: sprawdzanie linii zakładów…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM obliczeń: %1</translation>

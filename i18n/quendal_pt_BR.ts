@@ -1311,6 +1311,10 @@ Tempo médio: %4</translation>
         <translation>RAM da resolução: calculando…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>RAM da resolução: verificando as linhas de apostas…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>RAM da resolução: %1</translation>

@@ -1311,6 +1311,10 @@ Avg runtime: %4</source>
         <translation>ОЗУ для расчёта: подсчёт…</translation>
     </message>
     <message>
+        <source>Solve RAM: checking the betting lines…</source>
+        <translation>ОЗУ для расчёта: проверка линий ставок…</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Solve RAM: %1</source>
         <translation>ОЗУ для расчёта: %1</translation>

@@ -80,10 +80,16 @@ Item {
     readonly property bool _canSolveBase: Gating.canSolveBase(_gatingState)
     readonly property var spotErrors: controller && typeof controller.spotTextErrors === "function"
                                       ? controller.spotTextErrors(Gating.solveConfigMap(_spotTexts)) : ({})
+    // What the spot's texts block, the lines as the set-up page judged them;
+    // a spot they block is not counted.
+    readonly property var _textBlock: Gating.solveBlock(_gatingState, spotErrors, null)
     // While the spot's memory is being counted, no figure of another spot
-    // blocks it: a start then waits for the answer.
-    readonly property var solveBlock: Gating.solveBlock(_gatingState, spotErrors,
-                                                        memoryCounting ? null : _memoryFigures())
+    // blocks it: a start then waits for the answer. The answer judges the
+    // lines the page left undecided.
+    readonly property var solveBlock: memoryCounting ? _textBlock
+        : Gating.solveBlock(_gatingState,
+                            Gating.withCountedLines(spotErrors, controller ? controller.solveRequiredLineRefusal : null),
+                            _memoryFigures())
     readonly property bool canSolve: !!controller && solveBlock.kind === ""
     // The texts the engine reads, with the flags and amounts that change how
     // it reads them (the pot and stack give the lines the sizes make).
@@ -126,8 +132,11 @@ Item {
     on_EstimateInputsChanged: _scheduleSolveMemEstimate()
     // The memory figure of the spot on the page is not known yet: it is about
     // to be asked for, or being counted.
-    readonly property bool memoryCounting: _canSolveBase && (solveMemEstimateTimer.running
-                                                             || (!!controller && !!controller.solveRequiredMemoryCounting))
+    readonly property bool memoryCounting: _canSolveBase && _textBlock.kind === ""
+                                           && (solveMemEstimateTimer.running
+                                               || (!!controller && !!controller.solveRequiredMemoryCounting))
+    // The count also judges the lines the page left undecided.
+    readonly property bool linesChecking: memoryCounting && !!spotErrors.betting_line_undecided
     // A start is under way (waiting for its memory figure) or a solve runs.
     readonly property bool _solveBusy: !!controller && (!!controller.running || !!controller.startPending)
 
@@ -283,8 +292,8 @@ Item {
         if (!root.controller)
             return
         // The figure of a spot that is no longer complete (a new project's
-        // empty board) describes nothing.
-        if (!root._canSolveBase) {
+        // empty board) or that its texts refuse describes nothing.
+        if (!root._canSolveBase || root._textBlock.kind !== "") {
             if (typeof root.controller.clearSolveMemoryEstimate === "function")
                 root.controller.clearSolveMemoryEstimate()
             return
@@ -442,6 +451,8 @@ Item {
                 type: root.type
                 canSolve: root.canSolve
                 memoryCounting: root.memoryCounting
+                linesChecking: root.linesChecking
+                spotCounted: root._canSolveBase && root._textBlock.kind === ""
                 spotErrors: root.spotErrors
                 solveBlockText: root.startRefusal.length > 0 ? root.startRefusal : root.solveBlock.text
                 onGoToSolve: root._startSolve()

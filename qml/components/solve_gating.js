@@ -136,6 +136,18 @@ function solveBlock(state, errors, memory) {
     return block("", "", "")
 }
 
+// `errors` with the lines the set-up page left undecided judged by the
+// spot's count: its refusal ({street, limit}, as "betting_line") when it
+// gave one.
+function withCountedLines(errors, refusal) {
+    const e = errors || {}
+    if (!e.betting_line_undecided || !refusal || !refusal.street)
+        return e
+    const judged = Object.assign({}, e)
+    judged.betting_line = refusal
+    return judged
+}
+
 function _figure(v) {
     return v === undefined || v === null ? 0 : Number(v)
 }

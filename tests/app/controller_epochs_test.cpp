@@ -89,12 +89,12 @@ private slots:
             if (!c.running() && starts < 100) {
                 ++starts;
                 c.startSolveWithConfig(test::riverMap(2));
-                refused += c.running() ? 0 : 1;
+                refused += c.running() || c.startPending() ? 0 : 1;
             }
         });
         ++starts;
         c.startSolveWithConfig(test::riverMap(2));
-        QTRY_VERIFY_WITH_TIMEOUT(starts == 100 && !c.running(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(starts == 100 && !c.running() && !c.startPending(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!c.session().is_running(), 20000);
         QCOMPARE(refused, 0);
         QVERIFY(!c.running());

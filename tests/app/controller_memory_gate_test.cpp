@@ -245,7 +245,8 @@ private slots:
         QFETCH(bool, atLeast);
         QFETCH(quint64, available);
         QFETCH(QString, status);
-        QCOMPARE(AppController::notEnoughMemoryStatus({need, atLeast}, available).text(), status);
+        QCOMPARE(AppController::notEnoughMemoryStatus({need, atLeast, {}}, available).text(),
+                 status);
     }
 
     // Refused by its own count before anything is built, whatever figure was
@@ -269,7 +270,7 @@ private slots:
         // The count stops just past what is available.
         const QString refusal =
             "Not enough memory: this spot needs more than the 4.00 GB available";
-        QCOMPARE(c.statusText(), refusal);
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), refusal, 20000);
 
         c.requestSolveMemoryEstimate(huge);
         QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
@@ -296,6 +297,7 @@ private slots:
         QVERIFY(c.systemMemoryBytes() <= 2 * kGiB);
         QVERIFY(c.systemAvailableMemoryBytes() <= 2 * kGiB);
         c.startSolveWithConfig(hugeFlopMap());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
         QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs more than the "),
                  qPrintable(c.statusText()));
         QVERIFY(!c.running());

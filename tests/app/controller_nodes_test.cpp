@@ -328,12 +328,17 @@ private slots:
         QFETCH(int, studied);
         QFETCH(bool, startedAgain);
         // A distribution computation that holds the solved state until a
-        // new solve runs, or a second has passed.
+        // new solve runs, or a second has passed since the session let it go
+        // (the start counts its spot first).
         const auto computing = std::make_shared<std::atomic<bool>>(false);
         ControllerEnvironment env = test::quietMachine();
         env.handDistributions = [computing](const SolveSession& session, std::uint64_t) {
             const SolveSession::SolvedState held = session.solved_state();
             *computing = true;
+            const QDeadlineTimer start(60000);
+            while (session.solved_state() && !start.hasExpired()) {
+                QThread::msleep(1);
+            }
             const QDeadlineTimer patience(1000);
             while (!session.is_running() && !patience.hasExpired()) {
                 QThread::msleep(1);
@@ -347,7 +352,7 @@ private slots:
             c_->nodeHandDistributions169(0);
             QTRY_VERIFY(computing->load());
             c_->startSolveWithConfig(spot);
-            QVERIFY(c_->running());
+            QTRY_VERIFY_WITH_TIMEOUT(c_->running(), 60000);
             QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 60000);
         }
         QTRY_VERIFY(c_->resultsAhead().idle());
@@ -548,7 +553,7 @@ private slots:
         QVERIFY(c_->nodeLocks(0).isEmpty());
         QCOMPARE(c_->nodeLocks(other).size(), 1);
         c_->startSolveWithConfig(test::riverMap(5));
-        QVERIFY(c_->nodeLocks(other).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(c_->nodeLocks(other).isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(c_->statusText(), QString("Done"), 20000);
     }
 };

@@ -41,7 +41,7 @@ private slots:
         connect(&c, &AppController::progressChanged, [&] { progress << c.progress(); });
 
         c.startSolveWithConfig(test::riverMap(60));
-        QVERIFY(c.running());
+        QVERIFY(c.startPending());  // its memory is counted first
         QCOMPARE(statuses.first(), QString("Starting..."));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(!c.running());
@@ -134,8 +134,9 @@ private slots:
             cfg[key] = "";
         }
         c.startSolveWithConfig(cfg);
-        QVERIFY(c.running());
-        // While running, a start changes neither the status nor the stored map.
+        QVERIFY(c.startPending());
+        // While starting or running, a start changes neither the status nor
+        // the stored map.
         c.startSolveWithConfig(QVariantMap{{"board", "junk"}});
         c.reSolveWithNodeLocks();
         QVERIFY(!c.statusText().startsWith("Not ready"));
@@ -145,7 +146,7 @@ private slots:
         // no progress.
         QCOMPARE(c.progress(), 1.0);
         c.reSolveWithNodeLocks();
-        QVERIFY(c.running());
+        QVERIFY(c.startPending());
         QCOMPARE(c.progress(), 0.0);
         QCOMPARE(c.lastSolveConfig().value("ip_range").toString(), QString("100%"));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
@@ -225,6 +226,7 @@ private slots:
         QVariantMap cfg = test::riverMap(5);
         cfg[key] = value;
         c.startSolveWithConfig(cfg);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
         if (status.isEmpty()) {
             QVERIFY(running.count() >= 1);  // a tiny solve may be over already
             QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
@@ -250,7 +252,8 @@ private slots:
         // The held spot again: short of memory, it fits with what its own
         // result gives back.
         c.reSolveWithNodeLocks();
-        QVERIFY2(c.running(), qPrintable(c.statusText()));
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
+        QVERIFY2(running.count() >= 1, qPrintable(c.statusText()));
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QVERIFY(c.session().solved_state().game->find_node_lock(0) != nullptr);
         QVERIFY(c.resultsReclaimableMemoryBytes() > 0);
@@ -278,6 +281,7 @@ private slots:
         machine_.memory = PhysicalMemory{16 * kGiB, need / 2};
         QSignalSpy results(&c, &AppController::resultsChanged);
         c.reSolveWithNodeLocks();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
         QVERIFY2(c.statusText().startsWith("Not enough memory: this spot needs "),
                  qPrintable(c.statusText()));
         QVERIFY(!c.running());
@@ -466,6 +470,94 @@ private slots:
         QCOMPARE(c.running(), available > (1ull << 30));
         held.release();
         QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 20000);
+    }
+
+    // A start whose spot the set-up page's estimate is not counting returns
+    // at once and waits for a count of its own, judged by its own figure;
+    // the page's figure stays its spot's, and the page's next request does
+    // not stop the start's count.
+    void aStartCountsItsSpotApartFromThePage_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("no estimate asked") << "" << false;
+        QTest::newRow("the page asks for another spot") << "other" << false;
+        QTest::newRow("the page's estimate cleared") << "clear" << false;
+        QTest::newRow("a re-solve beside another spot") << "re-solve" << true;
+    }
+
+    void aStartCountsItsSpotApartFromThePage() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, fits);
+        const QVariantMap spot = test::riverMap(5);
+        QVariantMap other = spot;
+        other["oop_range"] = "AA";
+        other["ip_range"] = "KK";
+        const auto need = [](const QVariantMap& cfg) {
+            return AppController::withMemoryMargin(
+                SolveSession::estimate_solve_memory(buildSolveConfigForTest(cfg), nullptr)
+                    ->total_bytes);
+        };
+        test::HeldEstimates held;
+        ControllerEnvironment environment = machine_.environment();
+        environment.estimate = held.estimate();
+        AppController c(environment);
+        if (meanwhile == "re-solve") {
+            c.startSolveWithConfig(spot);
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+            c.requestSolveMemoryEstimate(other);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
+        } else {
+            // The spot's figure does not fit; the other spot's does.
+            machine_.memory = PhysicalMemory{16 * kGiB, (need(spot) + need(other)) / 2};
+        }
+        held.hold();
+        if (meanwhile == "other" || meanwhile == "clear") {
+            c.requestSolveMemoryEstimate(spot);
+        }
+        QSignalSpy running(&c, &AppController::runningChanged);
+        meanwhile == "re-solve" ? c.reSolveWithNodeLocks() : c.startSolveWithConfig(spot);
+        QVERIFY(c.startPending());
+        if (meanwhile == "other") {
+            c.requestSolveMemoryEstimate(other);
+        } else if (meanwhile == "clear") {
+            c.clearSolveMemoryEstimate();
+        }
+        QVERIFY(c.startPending());
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
+        if (fits) {
+            QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        } else {
+            QVERIFY2(c.statusText().startsWith("Not enough memory: "), qPrintable(c.statusText()));
+            QCOMPARE(running.count(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
+        const bool otherShown = meanwhile == "other" || meanwhile == "re-solve";
+        QCOMPARE(c.solveRequiredMemoryBytes(), otherShown ? need(other) : 0);
+    }
+
+    // The quick judgement of the lines leaves these spots to the bound: a
+    // start waits for the count, which judges them as the build does.
+    void aStartOfLinesLeftUndecided_data() {
+        QTest::addColumn<QVariantMap>("cfg");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("52 in a line") << test::boundedTurnMap() << "Not enough memory: ";
+        QTest::newRow("too many on the river")
+            << test::manySizesTurnMap()
+            << "Not ready: the river sizes give too many bets and raises (more than 200 in one "
+               "line)";
+    }
+
+    void aStartOfLinesLeftUndecided() {
+        QFETCH(QVariantMap, cfg);
+        QFETCH(QString, status);
+        AppController c(machine_.environment());
+        QVERIFY(c.spotTextErrors(cfg).value("betting_line_undecided").toBool());
+        c.startSolveWithConfig(cfg);
+        QVERIFY(c.startPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
+        QVERIFY2(c.statusText().startsWith(status), qPrintable(c.statusText()));
+        QVERIFY(!c.running());
     }
 
     // The smallest sizes a user can type give a line one bet or raise per

@@ -21,7 +21,7 @@ public:
     // For ControllerEnvironment::estimate.
     auto estimate() const {
         return [state = state_](const SolveConfig& config, std::uint64_t limitBytes,
-                                const std::atomic<bool>* stop) {
+                                const std::atomic<bool>* stop, std::string* error) {
             {
                 std::unique_lock lock(state->mutex);
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -30,7 +30,7 @@ public:
                     state->changed.wait_for(lock, std::chrono::milliseconds(5));
                 }
             }
-            return SolveSession::estimate_solve_memory(config, nullptr, limitBytes, stop);
+            return SolveSession::estimate_solve_memory(config, error, limitBytes, stop);
         };
     }
 

@@ -10,11 +10,11 @@ namespace {
 
 // An estimate that runs until it is stopped when its board says so, and
 // answers its pot at once otherwise.
-MemoryFigure estimateOf(const SolveConfig& config, const std::atomic<bool>& stop) {
+MemoryFigure estimateOf(const SolveConfig& config, std::uint64_t, const std::atomic<bool>& stop) {
     while (config.board == "endless" && !stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return {static_cast<std::uint64_t>(config.starting_pot), false};
+    return {static_cast<std::uint64_t>(config.starting_pot), false, {}};
 }
 
 SolveConfig spot(const char* board, int pot) {
@@ -42,13 +42,13 @@ private slots:
                 answers.append({generation, f.bytes});
             },
             estimateOf);
-        estimator->request(1, spot("endless", 10));
+        estimator->request(1, spot("endless", 10), 0);
         QTest::qWait(20);
-        estimator->request(2, spot("AhKdQc", 20));
+        estimator->request(2, spot("AhKdQc", 20), 0);
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 5000);
         QCOMPARE(answers.front(), std::make_pair(std::uint64_t{2}, std::uint64_t{20}));
 
-        estimator->request(3, spot("endless", 30));
+        estimator->request(3, spot("endless", 30), 0);
         QTest::qWait(20);
         estimator.reset();
         QTest::qWait(20);

@@ -91,16 +91,37 @@ private slots:
         }
     }
 
-    // The set-up page's quick judgement of the lines leaves this spot to the
-    // bound, which refuses it; a file's settings are judged as a start
-    // judges them, on the full budget, which takes it.
+    // The quick judgement of the lines refuses a spot only for a line it
+    // finds past the limit: where its budget runs out it leaves the lines
+    // undecided, to the full budget, which a file's settings are judged on.
+    void longLinesOnEachBudget_data() {
+        QTest::addColumn<QVariantMap>("cfg");
+        QTest::addColumn<bool>("undecided");  // on the quick budget
+        QTest::addColumn<QString>("street");  // refused for, on both budgets
+        QVariantMap found = test::riverMap();
+        found["effective_stack"] = 2.01;
+        test::fillSizing(found, "0", "0");
+        QTest::newRow("201 in a line") << found << false << "river";
+        QTest::newRow("200 in a line") << test::fullBudgetRiverMap() << true << "";
+        QTest::newRow("52 in a line") << test::boundedTurnMap() << true << "";
+    }
+
     void longLinesOnEachBudget() {
-        const QVariantMap cfg = test::fullBudgetRiverMap();
+        QFETCH(QVariantMap, cfg);
+        QFETCH(bool, undecided);
+        QFETCH(QString, street);
+        const auto kind =
+            street.isEmpty() ? SolveMapProblem::Kind::None : SolveMapProblem::Kind::LongLine;
         const SolveMapProblem quick = solveMapProblem(cfg);
-        QCOMPARE(quick.kind, SolveMapProblem::Kind::LongLine);
-        QCOMPARE(quick.street, QString("river"));
+        QCOMPARE(quick.kind, kind);
+        QCOMPARE(quick.street, street);
+        QCOMPARE(quick.linesUndecided, undecided);
+        const QVariantMap errors = spotTextErrors(buildSolveConfig(cfg, nullptr, 1));
+        QCOMPARE(errors.value("betting_line").toMap().value("street").toString(), street);
+        QCOMPARE(errors.value("betting_line_undecided").toBool(), undecided);
         const SolveMapProblem full = solveMapProblem(cfg, quendal::ActionPlan::kLineStateBudget);
-        QCOMPARE(full.kind, SolveMapProblem::Kind::None);
+        QCOMPARE(full.kind, kind);
+        QVERIFY(!full.linesUndecided);
     }
 
     void moneyToCentsEdges() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QVariantMap>
+#include <utility>
 
 namespace quendal_app::test {
 
@@ -38,6 +39,52 @@ inline QVariantMap fullBudgetRiverMap() {
     cfg["starting_pot"] = 100.0;
     cfg["effective_stack"] = 200.0;
     fillSizing(cfg, "1c", "1e, 1.1x, 1.05x");
+    return cfg;
+}
+
+// A turn spot whose longest line holds 52 bets and raises, which the quick
+// budget leaves to the bound: the bound alone would say the river's sizes
+// give more than 200. Far more than any machine's memory.
+inline QVariantMap boundedTurnMap() {
+    QVariantMap cfg = riverMap();
+    cfg["board"] = "Ks4c5d9s";
+    cfg["starting_street"] = "turn";
+    cfg["effective_stack"] = 248.03;
+    fillSizing(cfg, "a", "a");
+    cfg["oop_turn_raise_sizes"] = "1.1x";
+    cfg["ip_turn_bet_sizes"] = "150c";
+    cfg["ip_turn_raise_sizes"] = "1000c,50c,1.1x,1.3x";
+    cfg["oop_river_bet_sizes"] = "0.01%";
+    cfg["oop_river_raise_sizes"] = "%50e";
+    cfg["ip_river_raise_sizes"] = "20c";
+    return cfg;
+}
+
+// A turn spot of many small sizes of every kind: the quick budget leaves
+// its lines to the bound, and the full judgement refuses them for the river.
+inline QVariantMap manySizesTurnMap() {
+    QVariantMap cfg = riverMap();
+    cfg["board"] = "Td9d8dQd";
+    cfg["starting_street"] = "turn";
+    cfg["starting_pot"] = 19.32;
+    cfg["effective_stack"] = 236.22;
+    const std::pair<const char*, const char*> sizes[] = {
+        {"oop_turn_bet_sizes", "4e, 0.001, 0%, %1e, 20c, 5e"},
+        {"oop_turn_raise_sizes", "25,5e, 4x, 3%20e"},
+        {"ip_turn_bet_sizes", "66,25,0.1, 5"},
+        {"ip_turn_raise_sizes", "0.01%, 1.01x,66,300c,%2e"},
+        {"oop_river_bet_sizes", "0.01%, 5000c, %1e, 0"},
+        {"oop_river_raise_sizes", "75,%2e, 200c, 1.05x,2.5x, 0"},
+        {"ip_river_bet_sizes", "10, 2c, 5e"},
+        {"ip_river_raise_sizes", "2e, 1, 2.5x,2.5x, 100"}};
+    for (const auto& [key, text] : sizes) {
+        cfg[key] = text;
+    }
+    for (const char* key : {"oop_turn_add_all_in", "oop_river_add_all_in", "oop_river_dont_donk",
+                            "ip_river_add_all_in", "ip_add_all_in_jam_threshold_enabled"}) {
+        cfg[key] = true;
+    }
+    cfg["ip_add_all_in_jam_threshold_pct"] = 0.0;
     return cfg;
 }
 

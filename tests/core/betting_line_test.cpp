@@ -133,7 +133,7 @@ TEST(BettingLine, LinesPastTheBoundAreFound) {
 
 // Spots whose sizes differ street by street. A line counted below the
 // tree's own would let a tree past the limit through; a spot whose betting
-// situations outnumber the budget is judged by its bound.
+// situations outnumber the budget is judged by its bound, and says so.
 TEST(BettingLine, SpotsStreetByStreet) {
     struct Seat {
         const char *bets, *raises;
@@ -189,9 +189,11 @@ TEST(BettingLine, SpotsStreetByStreet) {
         if (spot.river_lead) {
             c.river.oop_lead.emplace();
         }
-        const std::size_t counted = ActionPlan::longest_betting_line(c, 200, spot.budget).count;
+        const ActionPlan::BettingLine line = ActionPlan::longest_betting_line(c, 200, spot.budget);
+        const std::size_t counted = line.count;
         if (spot.refused) {
             EXPECT_GT(counted, 200u) << spot.name;
+            EXPECT_TRUE(line.by_bound) << spot.name;  // no such line was found
             continue;
         }
         const CardContext ctx(make_board("AhKd7c2s"), {parse_range("AA"), parse_range("KK")});

@@ -103,8 +103,10 @@ TestCase {
         if (data.held) {
             appController.requestSolveMemoryEstimate(Object.assign(spot(), { effective_stack: 30 }))
             estimateLatch.hold()
-            appController.requestSolveMemoryEstimate(spot())
         }
+        appController.requestSolveMemoryEstimate(spot())
+        if (!data.held)
+            tryVerify(function () { return !appController.solveRequiredMemoryCounting }, 20000)
         mouseClick(findChild(p, "reSolveButton"))
         compare(goToSolveSpy.count, 1)
         compare(appController.startPending, !!data.held)

@@ -93,6 +93,10 @@ TestCase {
         setup = item("projectPage")
     }
 
+    function cleanup() {
+        estimateLatch.release()
+    }
+
     function cleanupTestCase() {
         window.destroy()
     }
@@ -342,11 +346,61 @@ TestCase {
             return
         }
         tryCompare(reason(), "text", data.refusal)
+        // A refused spot is not counted: no figure beside its refusal.
+        compare(item("solveRamLine", setup).text, "Solve RAM: —")
         verify(!shell.canSolve)
         verify(!button.enabled)
         keyClick(Qt.Key_F5)
         compare(shell.navIndex, 1)
         verify(!appController.running)
+    }
+
+    // Spots whose lines the page's quick judgement cannot decide: the header
+    // says they are being checked until the count has judged them as the
+    // build does, and only a line too long refuses them for their lines.
+    function test_linesLeftToTheCount_data() {
+        const longLine = { boardText: "Ks4c5d9s", startingStreet: "turn", effectiveStack: 248.03,
+                           oopTurnBetSizesText: "a", oopTurnRaiseSizesText: "1.1x",
+                           ipTurnBetSizesText: "150c", ipTurnRaiseSizesText: "1000c,50c,1.1x,1.3x",
+                           oopRiverBetSizesText: "0.01%", oopRiverRaiseSizesText: "%50e",
+                           ipRiverBetSizesText: "a", ipRiverRaiseSizesText: "20c" }
+        const tooLong = { boardText: "Td9d8dQd", startingStreet: "turn", startingPot: 19.32,
+                          effectiveStack: 236.22,
+                          oopTurnBetSizesText: "4e, 0.001, 0%, %1e, 20c, 5e", oopTurnRaiseSizesText: "25,5e, 4x, 3%20e",
+                          ipTurnBetSizesText: "66,25,0.1, 5", ipTurnRaiseSizesText: "0.01%, 1.01x,66,300c,%2e",
+                          oopRiverBetSizesText: "0.01%, 5000c, %1e, 0", oopRiverRaiseSizesText: "75,%2e, 200c, 1.05x,2.5x, 0",
+                          ipRiverBetSizesText: "10, 2c, 5e", ipRiverRaiseSizesText: "2e, 1, 2.5x,2.5x, 100",
+                          oopTurnAddAllIn: true, oopRiverAddAllIn: true, oopRiverDontDonk: true,
+                          ipRiverAddAllIn: true, ipAddAllInIfJamLtEnabled: true, ipAddAllInIfJamLtPct: 0 }
+        return [
+            { tag: "a line of 52", sizes: longLine, refusal: "" },
+            { tag: "too many on the river", sizes: tooLong,
+              refusal: "The river sizes give too many bets and raises (more than 200 in one line)." }
+        ]
+    }
+
+    function test_linesLeftToTheCount(data) {
+        const state = riverSpot()
+        for (const key in data.sizes)
+            state[key] = data.sizes[key]
+        estimateLatch.hold()
+        shell.resetToNewProject()
+        shell.applyProjectState(state)
+        shell.syncPagesFromRoot()
+        shell.navIndex = 1
+        tryVerify(function () { return setup.visible && setup.width > 0 })
+        const ramLine = item("solveRamLine", setup)
+        tryCompare(ramLine, "text", "Solve RAM: checking the betting lines…")
+        verify(shell.canSolve, shell.solveBlock.text)
+        estimateLatch.release()
+        tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's lines are judged")
+        verify(ramLine.text !== "Solve RAM: checking the betting lines…")
+        if (data.refusal.length > 0) {
+            compare(shell.solveBlock.text, data.refusal)
+            compare(ramLine.text, "Solve RAM: —")
+        } else {
+            verify(shell.solveBlock.text.indexOf("bets and raises") < 0, shell.solveBlock.text)
+        }
     }
 
     TextInput {

@@ -16,16 +16,21 @@ RowLayout {
     // The spot's memory figure is being counted: the header shows no figure
     // and no readiness until it comes.
     property bool memoryCounting: false
+    // The count is judging the lines too: the page could not tell whether
+    // they are too long.
+    property bool linesChecking: false
+    // A spot its texts refuse has no figure.
+    property bool spotCounted: true
     // What blocks the solve, said beside the way on.
     property string blockText: ""
 
     signal continueClicked()
 
     readonly property string _family: theme ? theme.fontFamilyResolved : "sans-serif"
-    readonly property bool memoryWarning: !!controller && !memoryCounting
+    readonly property bool memoryWarning: !!controller && spotCounted && !memoryCounting
                                           && PageLayout.memoryWarning(controller.solveRequiredMemoryBytes,
                                                                       controller.effectiveAvailableMemoryBytes)
-    readonly property string requiredText: PageLayout.memoryText(controller ? controller.solveRequiredMemoryText : "",
+    readonly property string requiredText: PageLayout.memoryText(controller && spotCounted ? controller.solveRequiredMemoryText : "",
                                                                  qsTranslate("ProjectPage", "—"))
     readonly property string availableText: PageLayout.memoryText(controller ? controller.effectiveAvailableMemoryText : "",
                                                                   qsTranslate("ProjectPage", "—"))
@@ -68,8 +73,9 @@ RowLayout {
             objectName: "solveRamLine"
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: implicitWidth
-            text: header.memoryCounting ? qsTranslate("ProjectPage", "Solve RAM: counting…")
-                                        : qsTranslate("ProjectPage", "Solve RAM: %1").arg(header.requiredText)
+            text: header.linesChecking ? qsTranslate("ProjectPage", "Solve RAM: checking the betting lines…")
+                : header.memoryCounting ? qsTranslate("ProjectPage", "Solve RAM: counting…")
+                : qsTranslate("ProjectPage", "Solve RAM: %1").arg(header.requiredText)
             font.family: header._family
             font.pixelSize: 11
             horizontalAlignment: Text.AlignRight

@@ -108,6 +108,8 @@ ProjectSettingsProfiles {
                     boardReady: root.validBoard(root.boardText)
                     canSolve: root.canSolve
                     memoryCounting: root.memoryCounting
+                    linesChecking: root.linesChecking
+                    spotCounted: root.spotCounted
                     blockText: root.solveBlockText
                     onContinueClicked: root.goToSolve()
                 }

@@ -13,8 +13,12 @@ Item {
     property var theme
     property var type
     property bool canSolve: true
-    // The spot's memory figure is being counted (from the shell).
+    // The spot's memory figure is being counted (from the shell), and with
+    // it the lines the page left undecided.
     property bool memoryCounting: false
+    property bool linesChecking: false
+    // The spot's texts refuse nothing, so its memory is counted.
+    property bool spotCounted: true
 
     // The project state (the shell's thread count is not edited here).
     property string boardText: ""

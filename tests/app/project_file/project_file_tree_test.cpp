@@ -104,7 +104,7 @@ private slots:
         QVERIFY(c.nodeHandStrategy(child).isEmpty());
 
         c.reSolveWithNodeLocks();
-        QVERIFY(!c.resultsFromFile());
+        QTRY_VERIFY_WITH_TIMEOUT(!c.resultsFromFile(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QCOMPARE(c.fileSolutionCheck(), check);
         QVERIFY(c.nodeResultsHeld(child));
@@ -112,7 +112,7 @@ private slots:
 
         // A solve of any other kind compares nothing.
         c.startSolveWithConfig(test::riverMap(40));
-        QCOMPARE(c.fileSolutionCheck(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(c.fileSolutionCheck(), QString(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
         QCOMPARE(c.fileSolutionCheck(), QString());
     }
