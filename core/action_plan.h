@@ -77,12 +77,13 @@ public:
         bool by_bound = false;
     };
     // Distinct betting situations the judgement of a tree's lines expands
-    // before its bound judges alone (about half a second on the hardest spots):
-    // its lines come within a few of the limit in that many.
+    // before its bound judges alone (about a second on the hardest spots, off
+    // the window's thread): its lines come within a few of the limit in that
+    // many.
     static constexpr std::size_t kLineStateBudget = 250'000;
     // The budget of a judgement that must answer within a moment (about a
     // tenth of a second), the full one being left to a thread of its own.
-    static constexpr std::size_t kQuickLineStateBudget = 50'000;
+    static constexpr std::size_t kQuickLineStateBudget = 20'000;
     // Judged without building the tree: never below the longest line of
     // the tree. Within `limit`, a proven bound (the exact count where the
     // cheapest steps are what makes lines long); past it, a line found that
