@@ -14,6 +14,10 @@ std::string compiler_flags();
 std::string cpu_model();
 // The process's peak resident memory (VmHWM) in KiB, or -1.
 long peak_memory_kib();
+// Starts the peak resident memory again from the resident memory now.
+void reset_peak_memory();
+// The user and system time of every thread of the process so far, in ms.
+double process_cpu_ms();
 
 // The two memory streams of a training iteration, in GB/s of bytes moved
 // (read plus written), the best of a few passes of `threads` threads each

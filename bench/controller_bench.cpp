@@ -23,9 +23,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace quendal;
 using namespace quendal::bench;
@@ -99,16 +97,6 @@ void runFor(qint64 ms, const Done& done) {
     }
 }
 
-// User and system time of every thread of the process so far.
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto msOf = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
-}
-
 // A cancel and a close, each `delayMs` after a start of its own.
 void cancelAndClose(const QVariantMap& cfg, qint64 delayMs) {
     QString cancelledIn, cancelEnd;
@@ -129,12 +117,12 @@ void cancelAndClose(const QVariantMap& cfg, qint64 delayMs) {
     controller->startSolveWithConfig(cfg);
     runFor(delayMs, [] { return false; });
     const QString closedIn = controller->statusText();
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = process_cpu_ms();
     QElapsedTimer clock;
     clock.start();
     controller.reset();
     const qint64 closeMs = clock.elapsed();
-    const double closeCpuMs = processCpuMs() - cpuBefore;
+    const double closeCpuMs = process_cpu_ms() - cpuBefore;
     std::printf(
         "{\"delay_ms\":%lld,\"cancelled_in\":%s,\"cancel_ms\":%lld,\"cancel_status\":%s,"
         "\"closed_in\":%s,\"close_ms\":%lld,\"close_cpu_ms\":%.0f,\"commit\":%s}\n",
@@ -178,7 +166,7 @@ int main(int argc, char** argv) {
 
     const QVariantMap cfg = configMap(*spot, threads, maxIterations);
 
-    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    reset_peak_memory();
     quendal_app::AppController controller;
     QElapsedTimer clock, finalizing;
     qint64 wallMs = -1, finalizingMs = -1;

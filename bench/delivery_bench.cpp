@@ -13,6 +13,7 @@
 // queries) and loads it into a fresh controller, timing both and measuring
 // the peak memory each adds.
 #include "app/app_controller.h"
+#include "bench_machine.h"
 #include "controller_spots.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ long statusKib(const char* key) {
 // added, in MiB.
 template <typename Body>
 std::pair<qint64, double> measured(const Body& body) {
-    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    quendal::bench::reset_peak_memory();
     const long base = statusKib("VmRSS:");
     QElapsedTimer timer;
     timer.start();

@@ -23,16 +23,18 @@
 // result's give-back against what letting it go frees.
 #include "app/app_controller.h"
 #include "app/process_memory.h"
+#include "bench_machine.h"
 #include "controller_spots.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 using namespace quendal_app;
+using quendal::bench::peak_memory_kib;
+using quendal::bench::reset_peak_memory;
 
 namespace {
 
@@ -42,21 +44,6 @@ std::int64_t heap_bytes() {
 
 std::int64_t resident() {
     return static_cast<std::int64_t>(resident_memory_bytes().value_or(0));
-}
-
-void reset_peak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-std::int64_t peak() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoll(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
 }
 
 double mb(std::int64_t bytes) {
@@ -159,7 +146,7 @@ int main(int argc, char** argv) {
         while (clock.elapsed() < 100) {
             app.processEvents(QEventLoop::AllEvents, 10);
         }
-        reset_peak();
+        reset_peak_memory();
         QElapsedTimer call;
         call.start();
         c.startSolveWithConfig(cfg);
@@ -174,7 +161,7 @@ int main(int argc, char** argv) {
         if (!solved(app, c)) {
             return 1;
         }
-        const std::int64_t peakUntilResult = peak();
+        const std::int64_t peakUntilResult = std::int64_t{peak_memory_kib()} * 1024;
         const std::int64_t againGivesBack = gives_back(c);
         const std::int64_t heapAgain = heap_bytes();
         const std::int64_t residentAgain = resident();

@@ -17,6 +17,7 @@
 #include "app/node_lock_memory.h"
 #include "app/process_memory.h"
 #include "app/solve_config_map.h"
+#include "bench_machine.h"
 #include "core/game.h"
 #include "session/node_lock_expansion.h"
 #include "session/sizing_text.h"
@@ -26,11 +27,12 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
 using namespace quendal_app;
+using quendal::bench::peak_memory_kib;
+using quendal::bench::reset_peak_memory;
 
 namespace {
 
@@ -40,21 +42,6 @@ std::int64_t heap_bytes() {
 
 std::int64_t resident() {
     return static_cast<std::int64_t>(resident_memory_bytes().value_or(0));
-}
-
-void reset_peak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-std::int64_t peak() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoll(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
 }
 
 double mb(std::int64_t bytes) {
@@ -169,9 +156,9 @@ int main(int argc, char** argv) {
         release_free_heap();
         before = heap_bytes();
         const std::int64_t residentBefore = resident();
-        reset_peak();
+        reset_peak_memory();
         apply_solve_node_locks(*game, withLocks.node_locks);
-        expansionPeak = peak() - residentBefore;
+        expansionPeak = std::int64_t{peak_memory_kib()} * 1024 - residentBefore;
         gameTableBytes = heap_bytes() - before;
     }
     table.clear();
@@ -189,14 +176,14 @@ int main(int argc, char** argv) {
     // The re-solve, and what it takes.
     release_free_heap();
     const std::int64_t before = resident();
-    reset_peak();
+    reset_peak_memory();
     bool started = false;
     const auto starts = QObject::connect(&c, &AppController::runningChanged,
                                          [&] { started = started || c.running(); });
     c.reSolveWithNodeLocks();
     wait_until_done(app, c);
     QObject::disconnect(starts);
-    const std::int64_t grew = peak() - before;
+    const std::int64_t grew = std::int64_t{peak_memory_kib()} * 1024 - before;
     std::printf(
         "{\"decision_nodes\":%d,\"locked_nodes\":%d,\"lock_records\":%lld,"
         "\"spot_need_mb\":%.1f,\"lock_term_mb\":%.1f,\"re_solve_need_mb\":%.1f,"

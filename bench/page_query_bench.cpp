@@ -26,6 +26,7 @@
 // another, and prints how long each waits for its answer, above all the
 // node asked last (the one the dialog shows).
 #include "app/app_controller.h"
+#include "bench_machine.h"
 #include "controller_spots.h"
 
 #include <QCoreApplication>
@@ -36,12 +37,12 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
+using quendal::bench::process_cpu_ms;
 using quendal_app::AppController;
 
 QVariantMap deepSpot(int iterations, int threads) {
@@ -94,16 +95,6 @@ double ms(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// User and system time of every thread of the process so far.
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto msOf = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return msOf(usage.ru_utime) + msOf(usage.ru_stime);
-}
-
 // What the results page asks for a selected node, in its order.
 std::vector<std::pair<const char*, std::function<void()>>> pageQueries(const AppController& c,
                                                                        int n) {
@@ -125,7 +116,7 @@ void timeNode(const AppController& c, const char* label, int n) {
     }
     std::string parts;
     double first = 0.0;
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = process_cpu_ms();
     for (const auto& [name, query] : pageQueries(c, n)) {
         QElapsedTimer t;
         t.start();
@@ -136,7 +127,7 @@ void timeNode(const AppController& c, const char* label, int n) {
         std::snprintf(buffer, sizeof buffer, ",\"%s_ms\":%.1f", name, q);
         parts += buffer;
     }
-    const double cpu = processCpuMs() - cpuBefore;
+    const double cpu = process_cpu_ms() - cpuBefore;
     QElapsedTimer cached;
     cached.start();
     for (const auto& [name, query] : pageQueries(c, n)) {
