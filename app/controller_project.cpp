@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace quendal_app {
 
@@ -195,16 +196,20 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     // The file as it was read; a change while it is read fails the open.
     const std::optional<FileIdentity> identity = FileIdentity::of(file.handle());
     {
-        const FileBytes bytes(file);
+        // Its bytes are had in full where the file cannot be mapped: that,
+        // too, can run out of memory.
+        std::optional<FileBytes> bytes;
         try {
-            problem = readProjectFile(bytes.bytes(), loaded, fileWork());
+            bytes.emplace(file);
+            problem = readProjectFile(bytes->bytes(), loaded, fileWork());
         } catch (const std::bad_alloc&) {
             // What was read so far goes; the program and its project stay.
             loaded = ProjectFileContents();
             problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                           .arg(QString::fromLocal8Bit(std::strerror(ENOMEM)));
         }
-        if (bytes.shrank() || !identity || FileIdentity::of(file.handle()) != identity) {
+        if ((bytes && bytes->shrank()) || !identity ||
+            FileIdentity::of(file.handle()) != identity) {
             problem = translated(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"))
                           .arg(QStringLiteral("The file changed while it was read"));
         }

@@ -1,3 +1,4 @@
+#include "../../core/address_space_limit.h"
 #include "app/app_controller.h"
 #include "app/project_file/file_bytes.h"
 #include "app/project_file/json_skeleton.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 using namespace quendal_app;
@@ -410,6 +412,32 @@ private slots:
         QCOMPARE(bytes.bytes().at(40000), '\0');
         QVERIFY(bytes.shrank());
         QCOMPARE(bytes.bytes().at(10), 'x');
+    }
+
+    // An open that runs out of memory (here a file too large to be mapped
+    // or read whole within the address space left) fails with the reason and
+    // changes nothing held.
+    void anOpenThatRunsOutOfMemoryChangesNothing() {
+#ifdef TESSAVAL_SANITIZED
+        QSKIP("A sanitizer's reservations do not fit an address-space limit");
+#endif
+        AppController c(test::quietMachine());
+        c.startSolveWithConfig(test::riverMap(5));
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        c.nodeHandCombos(0);
+        const QByteArray before = test::resultText(c);
+        writeText("large.tessavalproj", {});
+        QVERIFY(QFile::resize(dir_.filePath("large.tessavalproj"), 1ll << 30));
+        QVariantMap r;
+        {
+            ScopedAddressSpaceLimit cap(64ull << 20);
+            QVERIFY(cap.active());
+            r = c.loadProject(url("large.tessavalproj"));
+        }
+        QCOMPARE(r["ok"].toBool(), false);
+        QCOMPARE(r["error"].toString(), "Failed to open file: " + QString(std::strerror(ENOMEM)));
+        QCOMPARE(test::resultText(c), before);
+        QVERIFY(c.session().solved_state());
     }
 
     void damagedFilesChangeNothing() {
