@@ -330,6 +330,9 @@ private:
     void resumePendingStart(MemoryFigure answered);
     // The waiting start's spot is counted for it alone.
     void countForPendingStart();
+    // Drops the waiting start, and its own count; false when none waits.
+    // startPendingChanged is the caller's to send.
+    bool dropPendingStart();
     // What a solve of the configuration needs, for the check before it
     // starts, when that is known without a count: the published estimate
     // when it is this spot's and decides; nothing when free memory is

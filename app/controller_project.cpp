@@ -259,8 +259,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
         fileRootStats_ = stored_.value(NodeCache::ActionStats, 0).toList();
     }
     setRunning(false);
-    if (pendingStart_) {
-        pendingStart_.reset();
+    if (dropPendingStart()) {
         emit startPendingChanged();
     }
     setProgress(0.0);

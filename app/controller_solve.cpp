@@ -346,13 +346,20 @@ void AppController::forgetFileResults() {
     fileSolutionCheck_.clear();
 }
 
+bool AppController::dropPendingStart() {
+    if (!pendingStart_) {
+        return false;
+    }
+    if (pendingStart_->ownCount) {
+        startEstimator_->cancel();
+    }
+    pendingStart_.reset();
+    return true;
+}
+
 void AppController::cancelSolve() {
-    if (pendingStart_) {
+    if (dropPendingStart()) {
         // Nothing started: the start ends here, as a cancelled solve ends.
-        if (pendingStart_->ownCount) {
-            startEstimator_->cancel();
-        }
-        pendingStart_.reset();
         setStatus(TranslatableText::plain(QStringLiteral("Cancelled")));
         emit startPendingChanged();
         return;
@@ -376,11 +383,7 @@ void AppController::clearResults() {
     setProgress(0.0);
     setStatus(TranslatableText("AppController", QT_TRANSLATE_NOOP("AppController", "Ready")));
     setRunning(false);
-    if (pendingStart_) {
-        if (pendingStart_->ownCount) {
-            startEstimator_->cancel();
-        }
-        pendingStart_.reset();
+    if (dropPendingStart()) {
         emit startPendingChanged();
     }
     emit resultsChanged();

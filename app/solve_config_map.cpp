@@ -345,8 +345,7 @@ SolveMapProblem solveMapProblem(const QVariantMap& cfg, std::size_t lineStateBud
         return problem(Kind::Rake, QStringLiteral("\"rake_percent\" is not between 0 and 100"));
     }
     if (const QVariantMap line = errors.value("betting_line").toMap(); !line.isEmpty()) {
-        const QString street = line.value("street").toString();
-        return longLineProblem(street == "flop" ? 0 : street == "turn" ? 1 : 2);
+        return longLineProblem(*bettingLineStreet(line.value("message").toString().toStdString()));
     }
     SolveMapProblem none;
     none.linesUndecided = errors.value("betting_line_undecided").toBool();

@@ -356,9 +356,10 @@ void DiscountedCfr::evaluate_chance(Game& game, std::size_t node, int seat,
     const auto evaluate = [&](std::size_t begin, std::size_t end, ScratchStack& stack) {
         for (std::size_t k = begin; k < end; ++k) {
             const std::size_t c = positions[k];
-            if (training && stop_requested()) {
-                // The iteration is cut short and thrown away: the subtrees
-                // left out count as zeros.
+            if (training ? stop_requested() : queries_stopped()) {
+                // A training iteration cut short is thrown away, and so are
+                // the answers of queries of a state let go: the subtrees left
+                // out count as zeros.
                 std::fill(rows + c * hands, rows + (c + 1) * hands, 0.0f);
                 continue;
             }
@@ -367,10 +368,6 @@ void DiscountedCfr::evaluate_chance(Game& game, std::size_t node, int seat,
                 prefetch_arrays(next, next + river_subtree, seat, training);
             }
             const std::span<float> row(rows + c * hands, hands);
-            if (!training && queries_stopped()) {
-                std::fill(row.begin(), row.end(), 0.0f);
-                continue;
-            }
             if (state.street == 1 || state.street == 2) {
                 solve_street<P>(game, state.children[c], seat, child_reach, row, depth + 1, stack,
                                 recurse, training);

@@ -37,8 +37,7 @@ private:
     FAKE_PROPERTY(qulonglong, solveRequiredMemoryBytes, solveRequiredMemoryChanged, 0)
     FAKE_PROPERTY(QString, solveRequiredMemoryText, solveRequiredMemoryChanged,
                   QString(QChar(0x2014)))
-    FAKE_PROPERTY(QVariantMap, solveRequiredLineRefusal, solveRequiredMemoryChanged,
-                  QVariantMap())
+    FAKE_PROPERTY(QVariantMap, solveRequiredLineRefusal, solveRequiredMemoryChanged, QVariantMap())
     FAKE_PROPERTY(qulonglong, systemAvailableMemoryBytes, systemMemoryChanged, 0)
     FAKE_PROPERTY(qulonglong, effectiveAvailableMemoryBytes, systemMemoryChanged, 0)
     FAKE_PROPERTY(QString, effectiveAvailableMemoryText, systemMemoryChanged,
