@@ -392,8 +392,21 @@ TestCase {
         const ramLine = item("solveRamLine", setup)
         tryCompare(ramLine, "text", "Solve RAM: checking the betting lines…")
         verify(shell.canSolve, shell.solveBlock.text)
+        // The pot typed again and F5 pressed while the lines are being
+        // checked: the start waits for their judgement.
+        if (data.refusal.length > 0) {
+            typeInto("startingPotField", "19.32")
+            keyClick(Qt.Key_F5)
+            verify(appController.startPending)
+        }
         estimateLatch.release()
         tryVerify(function () { return !shell.memoryCounting }, 20000, "the spot's lines are judged")
+        if (data.refusal.length > 0) {
+            tryVerify(function () { return !appController.startPending }, 20000)
+            verify(!appController.running)
+            compare(appController.statusText,
+                    "Not ready: the river sizes give too many bets and raises (more than 200 in one line)")
+        }
         verify(ramLine.text !== "Solve RAM: checking the betting lines…")
         if (data.refusal.length > 0) {
             compare(shell.solveBlock.text, data.refusal)
