@@ -235,6 +235,11 @@ std::uint64_t AppController::withMemoryMargin(std::uint64_t estimate) {
     return sumOf(withShareOfMargin(estimate), 16ull << 20);
 }
 
+MemoryFigure AppController::withMemoryMargin(MemoryFigure counted) {
+    return {withMemoryMargin(counted.bytes), counted.bytes != 0 && counted.at_least,
+            counted.long_line_street};
+}
+
 std::uint64_t AppController::withMoreCounted(std::uint64_t need, std::uint64_t counted) {
     return sumOf(need, withShareOfMargin(counted));
 }

@@ -231,6 +231,8 @@ public:
     // the estimate, and a margin for what it cannot count (the allocator,
     // thread stacks, the program's other memory).
     static std::uint64_t withMemoryMargin(std::uint64_t estimate);
+    // A count's figure as a start weighs it: with the margin.
+    static MemoryFigure withMemoryMargin(MemoryFigure counted);
     // A need with `counted` bytes more that its estimate did not hold, and
     // their share of the margin.
     static std::uint64_t withMoreCounted(std::uint64_t need, std::uint64_t counted);
@@ -330,6 +332,9 @@ private:
     void resumePendingStart(MemoryFigure answered);
     // The waiting start's spot is counted for it alone.
     void countForPendingStart();
+    // What a start may take: the free memory and what the held result gives
+    // back; 0 when the free memory is unknown.
+    std::uint64_t startAvailableBytes() const;
     // Drops the waiting start, and its own count; false when none waits.
     // startPendingChanged is the caller's to send.
     bool dropPendingStart();

@@ -203,11 +203,14 @@ void AppController::resumePendingStart(MemoryFigure answered) {
 void AppController::countForPendingStart() {
     // Counting stops past the free memory, so a spot of any size costs at
     // most what one that fits costs.
-    const std::uint64_t available =
-        systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
+    const std::uint64_t available = startAvailableBytes();
     pendingStart_->ownCount = true;
     startEstimator_->request(++startCountGeneration_, pendingStart_->config,
                              available != 0 ? available : estimateLimit_);
+}
+
+std::uint64_t AppController::startAvailableBytes() const {
+    return systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
 }
 
 void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
@@ -218,8 +221,7 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     // figure (an unusable spot, which the solve then reports, or unknown free
     // memory) never refuses. A refusal, too, leaves everything held as it is.
     refreshAvailableMemory();
-    const std::uint64_t available =
-        systemAvailableMemoryBytes_ != 0 ? effectiveAvailableMemoryBytes() : 0;
+    const std::uint64_t available = startAvailableBytes();
     if (!answered) {
         answered = knownNeed(config, available, linesUndecided);
     }
@@ -604,18 +606,17 @@ void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryF
     } else {
         estimatedConfig_.reset();
     }
-    solveRequiredAtLeast_ = figure.bytes != 0 && figure.at_least;
-    const std::uint64_t need = withMemoryMargin(figure.bytes);
-    const bool changed =
-        need != solveRequiredMemoryBytes_ || figure.long_line_street != estimatedLineStreet_;
-    solveRequiredMemoryBytes_ = need;
-    estimatedLineStreet_ = figure.long_line_street;
+    const MemoryFigure need = withMemoryMargin(figure);
+    const bool changed = need.bytes != solveRequiredMemoryBytes_ ||
+                         need.long_line_street != estimatedLineStreet_;
+    solveRequiredMemoryBytes_ = need.bytes;
+    solveRequiredAtLeast_ = need.at_least;
+    estimatedLineStreet_ = need.long_line_street;
     refreshMemoryTexts(changed, false);
     setRequiredMemoryCounting(false);
     // A start waiting for this spot goes on with its figure.
     if (pendingStart_ && !pendingStart_->ownCount) {
-        resumePendingStart(
-            MemoryFigure{solveRequiredMemoryBytes_, solveRequiredAtLeast_, estimatedLineStreet_});
+        resumePendingStart(need);
     }
 }
 
@@ -623,8 +624,7 @@ void AppController::deliverStartCount(std::uint64_t generation, MemoryFigure fig
     if (!pendingStart_ || !pendingStart_->ownCount || generation != startCountGeneration_) {
         return;
     }
-    resumePendingStart(MemoryFigure{withMemoryMargin(figure.bytes),
-                                    figure.bytes != 0 && figure.at_least, figure.long_line_street});
+    resumePendingStart(withMemoryMargin(figure));
 }
 
 std::optional<MemoryFigure> AppController::knownNeed(const SolveConfig& config,

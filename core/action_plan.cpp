@@ -97,7 +97,7 @@ ActionPlan::ActionPlan(TreeConfig config, const CardContext* context, const Stop
     stop_ = nullptr;
 }
 
-bool ActionPlan::lines_fit(const TreeConfig& config, const std::function<bool()>& stop) {
+bool ActionPlan::lines_fit(const TreeConfig& config, const StopRequest& stop) {
     const std::optional<BettingLine> line =
         judge_lines(config, kMaxLineBetsAndRaises, kLineStateBudget, stop ? &stop : nullptr);
     if (!line) {
@@ -118,9 +118,7 @@ std::string ActionPlan::overlong_line_message(int street) {
 
 bool ActionPlan::walk_shape(TreeConfig config, const Board& board,
                             const SuitIsomorphism* isomorphism, const ShapeVisitor& visit) {
-    if (const std::optional<int> street = overlong_line_street(config)) {
-        throw std::invalid_argument(overlong_line_message(*street));
-    }
+    lines_fit(config, {});  // throws for a line too long; nothing stops it
     const ActionPlan shape(std::move(config), board, isomorphism, ShapeOnly{});
     const BuildContext root = shape.root_context();
     std::vector<Level> levels;

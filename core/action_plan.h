@@ -190,7 +190,7 @@ private:
     static std::optional<int> overlong_street(const BettingLine& line);
     // Throws std::invalid_argument when a line of the tree is too long;
     // false when `stop` ended the judgement first.
-    static bool lines_fit(const TreeConfig& config, const std::function<bool()>& stop);
+    static bool lines_fit(const TreeConfig& config, const StopRequest& stop);
     class ShapeCounter;
     PlanNode root_node(const BuildContext& root) const;
     void build_recursive(Building& out, std::size_t node, const BuildContext& context,

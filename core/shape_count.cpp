@@ -331,7 +331,7 @@ private:
 bool ActionPlan::count_shape(TreeConfig config, const Board& board,
                              const SuitIsomorphism* isomorphism, const CountProgress& keep_going,
                              ShapeCount& counted) {
-    const std::function<bool()> stop = [&keep_going] { return !keep_going(ShapeCount{}); };
+    const StopRequest stop = [&keep_going] { return !keep_going(ShapeCount{}); };
     if (!lines_fit(config, stop)) {
         counted = {};
         return false;
