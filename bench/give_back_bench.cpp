@@ -20,7 +20,11 @@
 // (the root and the decision nodes after it; 0 asks none): the line adds how
 // long the start call took, the heap in use and the resident size as it
 // returns, the peak resident size until the new result, and the new
-// result's give-back against what letting it go frees.
+// result's give-back against what letting it go frees. With `close` after
+// DISTRIBUTIONS, the controller is destroyed instead, as a close does, and
+// the line ends with how long that took.
+//
+//   give_back_bench [NODES] [THREADS] [SPOT] [DISTRIBUTIONS] [close]
 #include "app/app_controller.h"
 #include "app/process_memory.h"
 #include "bench_machine.h"
@@ -75,14 +79,17 @@ int main(int argc, char** argv) {
     const int threads = argc > 2 ? std::atoi(argv[2]) : 2;
     const std::string spot = argc > 3 ? argv[3] : "tiny-flop";
     const int distributions = argc > 4 ? std::atoi(argv[4]) : -1;
+    const bool closing = argc > 5 && std::string(argv[5]) == "close";
     if (spot != "tiny-flop" && spot != "flop") {
         std::fprintf(stderr,
-                     "usage: give_back_bench [NODES] [THREADS] [tiny-flop|flop] [DISTRIBUTIONS]\n");
+                     "usage: give_back_bench [NODES] [THREADS] [tiny-flop|flop] [DISTRIBUTIONS] "
+                     "[close]\n");
         return 2;
     }
     const QVariantMap cfg = spot == "flop" ? quendal::bench::flop_spot_map(2, threads)
                                            : quendal::bench::tiny_flop_spot_map(20, threads);
-    AppController c;
+    auto controller = std::make_unique<AppController>();
+    AppController& c = *controller;
     release_free_heap();
     const std::int64_t heapBefore = heap_bytes();
     const std::int64_t residentBefore = resident();
@@ -145,6 +152,14 @@ int main(int argc, char** argv) {
         clock.restart();
         while (clock.elapsed() < 100) {
             app.processEvents(QEventLoop::AllEvents, 10);
+        }
+        if (closing) {
+            QElapsedTimer close;
+            close.start();
+            controller.reset();
+            std::printf("\"distributions_asked\":%d,\"close_ms\":%.1f}\n", distributions,
+                        close.nsecsElapsed() / 1e6);
+            return 0;
         }
         reset_peak_memory();
         QElapsedTimer call;
