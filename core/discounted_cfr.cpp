@@ -154,8 +154,14 @@ void DiscountedCfr::run(Game& game) {
                 i == options_.max_iterations || (options_.exploitability_interval != 0 &&
                                                  i % options_.exploitability_interval == 0);
             if (measure) {
-                exploitability_ = with_kernel_path(
+                const float measured = with_kernel_path(
                     [&]<KernelPath P>() { return measure_exploitability<P>(game); });
+                // A stop during the measurement may have cut it short (its
+                // reads stopped with the queries): it is not reported.
+                if (stop_requested()) {
+                    break;
+                }
+                exploitability_ = measured;
             }
             const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                                     Clock::now() - iteration_start)

@@ -32,9 +32,11 @@ public:
         bool compact_storage = false;
         std::size_t threads = 1;
         std::function<void(std::uint32_t, float, double)> progress;
-        // Asked before each iteration, as the node state is prepared, and
+        // Asked before each iteration, as the node state is prepared,
         // between the subtrees of a training iteration's deals, on any of the
-        // solver's threads. An iteration it cuts short does not count: a run
+        // solver's threads, and after each exploitability measurement (whose
+        // reads stop_queries() cuts short; one followed by a stop is not
+        // reported). An iteration it cuts short does not count: a run
         // stopped so ends with the arrays part-way through it, not to be read.
         StopRequest should_stop;
     };

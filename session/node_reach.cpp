@@ -367,18 +367,23 @@ std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, s
 
 namespace {
 
+// The decision nodes between two looks at the stop.
+constexpr std::size_t kStopLookEvery = 256;
+
 // The walk of walk_decision_reach. A level's reach rows are written only
 // where they differ from the level above (the acting seat's after its
 // action, both seats' after a deal); the others point up.
 class DecisionReachWalk {
 public:
     DecisionReachWalk(const quendal::Game& game, quendal::DiscountedCfr& solver,
-                      const NodeParents& parents, const DecisionReachVisitor& visit)
+                      const NodeParents& parents, const DecisionReachVisitor& visit,
+                      const quendal::StopRequest& stop)
         : game_(game),
           ctx_(game.card_context()),
           solver_(solver),
           parents_(parents),
-          visit_(visit) {
+          visit_(visit),
+          stop_(stop) {
         for (int seat = 0; seat < 2; ++seat) {
             const quendal::PocketList& pockets = ctx_.pockets[seat];
             const std::vector<float>& range = ctx_.pocket_weights[seat];
@@ -433,6 +438,9 @@ private:
         const bool decision = node.type == quendal::kDecisionNode && (player == 0 || player == 1);
         std::size_t hands = 0;
         if (decision) {
+            if (++visited_ % kStopLookEvery == 0) {
+                quendal::throw_if_stopped(stop_);
+            }
             hands = ctx_.pockets[player].size();
             strategy = solver_.average_strategy_flat(index);
             if (strategy.size() != node.actions.size() * hands) {
@@ -492,6 +500,8 @@ private:
     quendal::DiscountedCfr& solver_;
     const NodeParents& parents_;
     const DecisionReachVisitor& visit_;
+    const quendal::StopRequest& stop_;
+    std::size_t visited_ = 0;  // decision nodes
     // One pair of rows per level of depth; a deque, so rows stay put as it grows.
     std::deque<std::array<std::vector<float>, 2>> levels_;
     // Each seat's range weights, 0 where not usable.
@@ -504,8 +514,9 @@ private:
 }  // namespace
 
 void walk_decision_reach(const quendal::Game& game, quendal::DiscountedCfr& solver,
-                         const NodeParents& parents, const DecisionReachVisitor& visit) {
-    DecisionReachWalk(game, solver, parents, visit).run();
+                         const NodeParents& parents, const DecisionReachVisitor& visit,
+                         const quendal::StopRequest& stop) {
+    DecisionReachWalk(game, solver, parents, visit, stop).run();
 }
 
 UnblockedWeight::UnblockedWeight(const quendal::CardContext& ctx, int opponent,

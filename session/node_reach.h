@@ -176,12 +176,14 @@ std::vector<float> reach_weighted_frequencies(std::span<const float> strategy, s
 // average strategy (A × H, empty when the engine has none), the acting
 // seat's reach weights (as seat_reach_weights gives them) and its hands'
 // matchups. Terminal nodes are not entered; the walk holds a few reach rows
-// per level of depth.
+// per level of depth. It asks `stop` every few hundred decision nodes and
+// throws quendal::Stopped once it says so.
 using DecisionReachVisitor =
     std::function<void(std::uint64_t node, const std::vector<float>& strategy,
                        std::span<const double> weights, const Matchups& matchups)>;
 void walk_decision_reach(const quendal::Game& game, quendal::DiscountedCfr& solver,
-                         const NodeParents& parents, const DecisionReachVisitor& visit);
+                         const NodeParents& parents, const DecisionReachVisitor& visit,
+                         const quendal::StopRequest& stop = {});
 
 // Opponent weight that each of the other seat's hands does not block.
 class UnblockedWeight {

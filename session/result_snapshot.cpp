@@ -10,6 +10,9 @@ namespace quendal_app {
 
 namespace {
 
+// The nodes between two looks at the stop in a pass over every node.
+constexpr std::size_t kStopLookEvery = 4096;
+
 float usable_frequency(const std::vector<float>& strategy, std::size_t i) {
     if (i >= strategy.size()) {
         return 0.0f;
@@ -85,8 +88,13 @@ void fill_root_actions(SolveResultSnapshot& snapshot, const quendal::Game& game,
 
 void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
                        quendal::DiscountedCfr& solver, const NodeParents& parents,
-                       std::int32_t starting_pot) {
+                       std::int32_t starting_pot, const quendal::StopRequest& stop) {
     const std::vector<quendal::NodeState>& nodes = game.nodes();
+    const auto look = [&stop](std::size_t i) {
+        if (i % kStopLookEvery == 0) {
+            quendal::throw_if_stopped(stop);
+        }
+    };
     std::size_t action_total = 0;
     for (const quendal::NodeState& node : nodes) {
         action_total += node.actions.size();
@@ -99,6 +107,7 @@ void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
     }
     ActionTexts texts(list);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
+        look(i);
         const quendal::NodeState& node = nodes[i];
         const NodeTexts node_text = node_texts(node);
         NodeMetaList::Node meta;
@@ -128,16 +137,18 @@ void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
         }
     };
     std::vector<bool> reached(nodes.size(), false);
-    walk_decision_reach(game, solver, parents,
-                        [&](std::uint64_t i, const std::vector<float>& strategy,
-                            std::span<const double> weights, const Matchups& matchups) {
-                            set_frequencies(
-                                i, reach_weighted_frequencies(strategy, nodes[i].actions.size(),
-                                                              weights.size(), weights, matchups));
-                            reached[i] = true;
-                        });
+    walk_decision_reach(
+        game, solver, parents,
+        [&](std::uint64_t i, const std::vector<float>& strategy, std::span<const double> weights,
+            const Matchups& matchups) {
+            set_frequencies(i, reach_weighted_frequencies(strategy, nodes[i].actions.size(),
+                                                          weights.size(), weights, matchups));
+            reached[i] = true;
+        },
+        stop);
     std::vector<float> frequencies;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
+        look(i);
         if (nodes[i].type == quendal::kDecisionNode && !reached[i]) {
             set_frequencies(i, solver.average_strategy(i));
         }

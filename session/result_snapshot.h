@@ -24,9 +24,10 @@ void fill_root_actions(SolveResultSnapshot& snapshot, const quendal::Game& game,
 // starting pot when that is not positive). A decision node's frequencies
 // weigh each hand of the acting seat by its reach weight at the node
 // (reach_weighted_frequencies), all nodes' reach coming from one walk down
-// the tree.
+// the tree. Throws quendal::Stopped once `stop` says so (it is asked every
+// few thousand nodes), leaving the snapshot without records.
 void fill_node_records(SolveResultSnapshot& snapshot, const quendal::Game& game,
                        quendal::DiscountedCfr& solver, const NodeParents& parents,
-                       std::int32_t starting_pot);
+                       std::int32_t starting_pot, const quendal::StopRequest& stop = {});
 
 }  // namespace quendal_app

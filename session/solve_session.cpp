@@ -200,7 +200,12 @@ bool SolveSession::start(SolveConfig config, ProgressCallback on_progress) {
 }
 
 bool SolveSession::cancel() {
-    return cancel_requested_.exchange(true);
+    const bool before = cancel_requested_.exchange(true);
+    std::lock_guard lock(mutex_);
+    if (working_) {
+        working_->stop_queries();  // nothing it reads from now on is kept
+    }
+    return before;
 }
 
 void SolveSession::reset() {
@@ -308,22 +313,36 @@ void SolveSession::run_worker(Closure& closure) noexcept {
         report(callback, 0.0, "Init: building game tree structures...");
 
         auto solver = std::make_shared<quendal::DiscountedCfr>(std::move(options));
+        {
+            // From here a cancel also ends the solver's reads (its
+            // measurements and the results below) at their next card.
+            std::lock_guard lock(mutex_);
+            working_ = solver;
+        }
+        if (cancel_requested_.load()) {
+            solver->stop_queries();
+        }
         report(callback, 0.0, "Init: starting solver...");
         solver->run(*game);
 
         bool stored = false;
         if (!cancel_requested_.load()) {
+            // The last step asks the stop at every step, as the start-up
+            // does, and so do its walks over the tree.
             const double fraction = iteration_fraction(solver->iterations(), config.max_iterations);
             report(callback, fraction, "Finalizing: computing results...");
+            quendal::throw_if_stopped(stop);
             snapshot.iterations = solver->iterations();
             snapshot.exploitability = solver->exploitability();
             const std::array<float, 2> ev = solver->current_ev(*game);
+            quendal::throw_if_stopped(stop);  // its values may have been cut short
             snapshot.ev_oop = ev[0];
             snapshot.ev_ip = ev[1];
             fill_root_actions(snapshot, *game, *solver, config.starting_pot);
             report(callback, fraction, "Finalizing: building result snapshot...");
+            quendal::throw_if_stopped(stop);
             auto parents = std::make_unique<NodeParents>(*game);
-            fill_node_records(snapshot, *game, *solver, *parents, config.starting_pot);
+            fill_node_records(snapshot, *game, *solver, *parents, config.starting_pot, stop);
             // A cancel, a reset or a new start while finalising ends this
             // solve: its result is stored only into its own generation.
             std::lock_guard lock(mutex_);
@@ -333,6 +352,7 @@ void SolveSession::run_worker(Closure& closure) noexcept {
                 tables_ = std::make_shared<SolveTables>(std::move(parents));
                 stored = true;
             }
+            working_.reset();  // a stored solver's reads are the queries'
         }
         if (stored) {
             snapshot.ok = true;
@@ -344,12 +364,21 @@ void SolveSession::run_worker(Closure& closure) noexcept {
             final_status = cancelled_status(snapshot, config);
         }
     } catch (const quendal::Stopped&) {
-        // Cancelled during the start-up: what it had built went with the unwinding.
+        // Cancelled during the start-up or the last step: what it had built
+        // went with the unwinding.
         final_status = cancelled_status(snapshot, config);
     } catch (const std::exception& e) {
         final_status = failed_status(snapshot, e.what());
     } catch (...) {
         final_status = failed_status(snapshot, nullptr);
+    }
+    {
+        // What the solve built is gone before its end is reported.
+        std::shared_ptr<quendal::DiscountedCfr> last;
+        {
+            std::lock_guard lock(mutex_);
+            last = std::move(working_);
+        }
     }
     if (final_status.empty()) {
         // Not even the failure could be described.

@@ -42,7 +42,8 @@ public:
     // ends with exactly one report carrying a snapshot. The solve keeps the
     // configuration it is given (a caller done with it hands it over).
     bool start(SolveConfig config, ProgressCallback on_progress);
-    // Asks the running solve to stop at the next iteration; returns the previous request.
+    // Asks the running solve to stop at its next look, in the start-up, the
+    // iterations or the last step; returns the previous request.
     bool cancel();
     // Drops the kept solved state. A solve still running when this is called
     // keeps nothing either: it ends as "Cancelled" when it is also cancelled,
@@ -121,13 +122,15 @@ private:
     // Set when the running solve's final report is being handed over.
     std::atomic<bool> final_report_out_{false};
     std::atomic<std::thread::id> worker_thread_{};
-    mutable std::mutex mutex_;  // guards generation_, game_, solver_ and tables_
+    mutable std::mutex mutex_;  // guards generation_, game_, solver_, tables_ and working_
     // Bumped by every reset: a solve stores its result only into the
     // generation it was started in.
     std::uint64_t generation_ = 0;
     std::shared_ptr<quendal::Game> game_;
     std::shared_ptr<quendal::DiscountedCfr> solver_;
     std::shared_ptr<SolveTables> tables_;
+    // The running solve's engine until its result is stored or dropped.
+    std::shared_ptr<quendal::DiscountedCfr> working_;
     WorkerLauncher launcher_;
     std::shared_ptr<WorkerGate> gate_;
 };

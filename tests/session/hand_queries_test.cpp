@@ -1,6 +1,7 @@
 #include "session/hand_queries.h"
 
 #include "session/action_labels.h"
+#include "session/result_snapshot.h"
 #include "session/solve_session.h"
 #include "session_fixtures.h"
 
@@ -548,6 +549,31 @@ TEST(HandQueries, SnapshotFrequenciesFollowEachNodesPath) {
         }
     }
     EXPECT_GT(differ, 0u);
+}
+
+// Told to stop, the snapshot's walks over the tree end within a few hundred
+// nodes, and no records are made.
+TEST(HandQueries, SnapshotWalksEndWhenToldToStop) {
+    SolveSession session;
+    test::solve_and_wait(session, test::tiny_flop_fixture());
+    const SolveSession::SolvedState state = session.solved_state();
+    ASSERT_TRUE(state);
+    const quendal::Game& game = *state.game;
+    const NodeParents& parents = state.tables->parents(*state.game);
+    const quendal::StopRequest stop = [] { return true; };
+    std::size_t visited = 0;
+    EXPECT_THROW(walk_decision_reach(
+                     game, *state.solver, parents,
+                     [&](std::uint64_t, const std::vector<float>&, std::span<const double>,
+                         const Matchups&) { ++visited; },
+                     stop),
+                 quendal::Stopped);
+    EXPECT_LE(visited, 256u);
+    EXPECT_GT(game.nodes().size(), 10 * visited);
+    SolveResultSnapshot snapshot;
+    EXPECT_THROW(fill_node_records(snapshot, game, *state.solver, parents, 1000, stop),
+                 quendal::Stopped);
+    EXPECT_TRUE(snapshot.nodes.empty());
 }
 
 // OOP always checks, so no hand of OOP gets to the all-in it faces after

@@ -395,7 +395,8 @@ TEST(SolveSession, NodeLocksOfTheConfigurationReachTheGame) {
 
 // A reset (clear, load, new start) or a cancel that reaches a solve while it
 // finalises ends it: the session keeps nothing and the solve reports
-// "Cancelled" as its one final report.
+// "Cancelled" as its one final report. A cancel ends it at the step it comes
+// in, as in the start-up.
 TEST(SolveSession, ResetOrCancelWhileFinalisingKeepsNothing) {
     struct Case {
         const char* at;
@@ -403,6 +404,7 @@ TEST(SolveSession, ResetOrCancelWhileFinalisingKeepsNothing) {
     };
     for (const Case& c : {Case{"Finalizing: computing results...", false},
                           Case{"Finalizing: building result snapshot...", false},
+                          Case{"Finalizing: computing results...", true},
                           Case{"Finalizing: building result snapshot...", true}}) {
         SCOPED_TRACE(std::string(c.at) + (c.cancel ? " cancel" : " reset"));
         SolveSession session;
@@ -422,6 +424,9 @@ TEST(SolveSession, ResetOrCancelWhileFinalisingKeepsNothing) {
         const std::vector<SolveProgress> reports = log.reports();
         ASSERT_FALSE(reports.empty());
         EXPECT_EQ(reports.back().status, "Cancelled");
+        if (c.cancel) {
+            EXPECT_EQ(reports[reports.size() - 2].status, c.at);
+        }
         ASSERT_TRUE(reports.back().result);
         EXPECT_FALSE(reports.back().result->ok);
         EXPECT_TRUE(reports.back().result->nodes.empty());
