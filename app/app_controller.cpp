@@ -1,3 +1,6 @@
+// The controller's life (what it reads of the machine at its start, and the
+// order in which it lets go at its end), its memory figures and texts, and
+// the tree nodes' records.
 #include "app/app_controller.h"
 
 #include "app/process_memory.h"
@@ -122,11 +125,13 @@ AppController::AppController(ControllerEnvironment environment, QObject* parent)
 
 AppController::~AppController() {
     // Nothing reaches this object from other threads from here on; then the
-    // solve and the estimate stop before the members they use die.
+    // solve and the estimate stop before the members they use die, and so
+    // do the queries of the held result, at their next card.
     gate_->close();
     estimator_.reset();
     startEstimator_.reset();
     session_.cancel();
+    session_.reset();
     session_.wait_until_idle();
     // Distribution computations read the session: they end before it does,
     // and so does the computation ahead.

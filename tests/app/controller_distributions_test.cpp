@@ -3,11 +3,16 @@
 // nobody will show is never computed, and a computation that fails says so.
 #include "app/app_controller.h"
 #include "quiet_machine.h"
+#include "session/hand_distributions.h"
+#include "solve_maps.h"
 #include "test_settings.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -163,6 +168,73 @@ private slots:
         QVERIFY(ready.wait(20000));
         QCOMPARE(c.nodeHandDistributions169(3)["ok"].toBool(), true);
         QCOMPARE(held->startedSoFar(), (std::vector<int>{3, 3}));
+    }
+
+    // The distributions under way of a result let go (by a start, a clear,
+    // an opened project or the program's close) are told to stop: computed
+    // then, they answer that they have nothing instead of running to their
+    // end. (Each computation holds the result as one under way does, until
+    // the result is let go or 2 s have passed, and computes then.)
+    void computationsOfAResultLetGoAreToldToStop_data() {
+        QTest::addColumn<QString>("letGo");
+        QTest::newRow("a start") << "start";
+        QTest::newRow("a clear") << "clear";
+        QTest::newRow("an opened project") << "open";
+        QTest::newRow("a close") << "close";
+    }
+
+    void computationsOfAResultLetGoAreToldToStop() {
+        QFETCH(QString, letGo);
+        const QUrl project = QUrl::fromLocalFile(settingsDir_.filePath("river.tessavalproj"));
+        if (letGo == "open") {
+            AppController saved(test::quietMachine());
+            saved.startSolveWithConfig(test::riverMap(5));
+            QTRY_COMPARE_WITH_TIMEOUT(saved.statusText(), QString("Done"), 20000);
+            QVERIFY(saved.saveProject(project, {{"board", "KsQd7h4c2s"}}));
+        }
+        struct Answers {
+            std::atomic<int> started{0};
+            std::atomic<int> answered{0};
+            std::atomic<int> withFigures{0};
+        };
+        const auto answers = std::make_shared<Answers>();
+        ControllerEnvironment env = test::quietMachine();
+        env.handDistributions = [answers](const SolveSession& session, std::uint64_t node) {
+            const SolveSession::SolvedState held = session.solved_state();
+            ++answers->started;
+            const QDeadlineTimer patience(2000);
+            while (held && !held.solver->queries_stopped() && !patience.hasExpired()) {
+                QThread::msleep(1);
+            }
+            const HandDistributionsResult result =
+                held ? compute_node_hand_distributions(*held.game, *held.solver,
+                                                       held.tables->parents(*held.game), node)
+                     : HandDistributionsResult{};
+            answers->withFigures += result.ok ? 1 : 0;
+            ++answers->answered;
+            return result;
+        };
+        auto c = std::make_unique<AppController>(env);
+        c->startSolveWithConfig(test::tinyFlopMap());
+        QTRY_COMPARE_WITH_TIMEOUT(c->statusText(), QString("Done"), 20000);
+        for (int n = 0, asked = 0; asked < 4; ++n) {
+            if (c->nodeMeta(n)["nodeType"] == "decision") {
+                c->nodeHandDistributions169(n);
+                ++asked;
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers->started.load(), 4, 20000);
+        if (letGo == "start") {
+            c->startSolveWithConfig(test::tinyFlopMap());
+        } else if (letGo == "clear") {
+            c->clearResults();
+        } else if (letGo == "open") {
+            QVERIFY(c->loadProject(project)["ok"].toBool());
+        } else {
+            c.reset();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers->answered.load(), 4, 20000);
+        QCOMPARE(answers->withFigures.load(), 0);
     }
 };
 
