@@ -56,6 +56,7 @@ AppController::AppController(QObject* parent) : AppController(ControllerEnvironm
 AppController::AppController(ControllerEnvironment environment, QObject* parent)
     : QObject(parent),
       environment_(std::move(environment)),
+      session_(environment_.solveWorkers),
       systemMemoryText_(kUnknown),
       systemAvailableMemoryText_(kUnknown),
       solveRequiredMemoryText_(kUnknown),

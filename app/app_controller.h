@@ -324,12 +324,14 @@ private:
     // The rest of a start whose map passed its checks: the memory check (and
     // the lines' when `linesUndecided`), then the solve. `answered` is the
     // count that just came for its spot; without one, a start whose figure
-    // is not known waits for it.
+    // is not known waits for it. A start waits, too, while a solve let go
+    // still winds down, and is judged once it has ended.
     void startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve, bool linesUndecided,
                       std::optional<MemoryFigure> answered);
-    // The waiting start goes on now with the count `answered`;
-    // startPendingChanged follows it.
-    void resumePendingStart(MemoryFigure answered);
+    // The waiting start goes on now with the count `answered` (none: it is
+    // counted again unless known); startPendingChanged follows it when it
+    // no longer waits.
+    void resumePendingStart(std::optional<MemoryFigure> answered);
     // The waiting start's spot is counted for it alone.
     void countForPendingStart();
     // What a start may take: the free memory and what the held result gives
@@ -385,14 +387,17 @@ private:
     SolveConfig requestedEstimateConfig_;  // of the newest estimate request
     bool estimateOnItsWay_ = false;        // the newest request is not answered yet
     bool requiredMemoryCounting_ = false;
-    // A start waiting for the count of its spot: the newest estimate
-    // request's, which is for its spot, or its own.
+    // A start waiting for the count of its spot (the newest estimate
+    // request's, which is for its spot, or its own), or for the end of a
+    // solve let go that still winds down, with the count it had then.
     struct PendingStart {
+        enum class Waits { PageFigure, OwnCount, LetGoSolve };
         QVariantMap cfg;
         SolveConfig config;
         bool reSolve = false;
         bool linesUndecided = false;
-        bool ownCount = false;
+        Waits waits = Waits::PageFigure;
+        std::optional<MemoryFigure> answered;
     };
     std::optional<PendingStart> pendingStart_;
     std::uint64_t startCountGeneration_ = 0;  // of the newest count of a start's own spot

@@ -190,21 +190,23 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
     startChecked(cfg, std::move(config), reSolveRequested_, problem.linesUndecided, std::nullopt);
 }
 
-void AppController::resumePendingStart(MemoryFigure answered) {
+void AppController::resumePendingStart(std::optional<MemoryFigure> answered) {
     if (!pendingStart_) {
         return;
     }
     PendingStart start = std::move(*pendingStart_);
     pendingStart_.reset();
     startChecked(start.cfg, std::move(start.config), start.reSolve, start.linesUndecided, answered);
-    emit startPendingChanged();
+    if (!pendingStart_) {
+        emit startPendingChanged();
+    }
 }
 
 void AppController::countForPendingStart() {
     // Counting stops past the free memory, so a spot of any size costs at
     // most what one that fits costs.
     const std::uint64_t available = startAvailableBytes();
-    pendingStart_->ownCount = true;
+    pendingStart_->waits = PendingStart::Waits::OwnCount;
     startEstimator_->request(++startCountGeneration_, pendingStart_->config,
                              available != 0 ? available : estimateLimit_);
 }
@@ -216,6 +218,17 @@ std::uint64_t AppController::startAvailableBytes() const {
 void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, bool reSolve,
                                  bool linesUndecided, std::optional<MemoryFigure> answered) {
     const bool applyNodeLocks = cfg.value("apply_node_locks").toBool();
+    // A solve let go (cleared, or replaced by an opened project) that still
+    // winds down holds memory and the session: the start waits for its end,
+    // with the window answering, instead of being refused.
+    if (!session_.takes_start()) {
+        pendingStart_ = PendingStart{
+            cfg,     std::move(config), reSolve, linesUndecided, PendingStart::Waits::LetGoSolve,
+            answered};
+        setProgress(0.0);
+        emit startPendingChanged();
+        return;
+    }
     // The need of this very configuration, measured against what is free
     // together with what the held result gives back when it goes; an unknown
     // figure (an unusable spot, which the solve then reports, or unknown free
@@ -231,7 +244,12 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
         // Nothing of the last run is this start's progress.
         const bool onItsWay =
             estimateOnItsWay_ && same_estimate_inputs(requestedEstimateConfig_, config);
-        pendingStart_ = PendingStart{cfg, std::move(config), reSolve, linesUndecided, false};
+        pendingStart_ = PendingStart{cfg,
+                                     std::move(config),
+                                     reSolve,
+                                     linesUndecided,
+                                     PendingStart::Waits::PageFigure,
+                                     std::nullopt};
         if (!onItsWay) {
             countForPendingStart();
         }
@@ -352,7 +370,7 @@ bool AppController::dropPendingStart() {
     if (!pendingStart_) {
         return false;
     }
-    if (pendingStart_->ownCount) {
+    if (pendingStart_->waits == PendingStart::Waits::OwnCount) {
         startEstimator_->cancel();
     }
     pendingStart_.reset();
@@ -443,9 +461,13 @@ void AppController::onSolveProgress(std::uint64_t epoch, const SolveProgress& re
                                     const ProgressMailbox* mailbox) {
     if (epoch != epoch_) {
         // A report of an older solve. Its final report may only settle
-        // `running`, and only when the session started no newer solve.
+        // `running`, and only when the session started no newer solve; a
+        // start that waited for it goes on.
         if (report.result && sessionEpoch_ == epoch) {
             setRunning(false);
+            if (pendingStart_ && pendingStart_->waits == PendingStart::Waits::LetGoSolve) {
+                resumePendingStart(pendingStart_->answered);
+            }
         }
         return;
     }
@@ -557,7 +579,7 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
     }
     // A start waits only for its own spot's answer: another spot asked
     // leaves it to a count of its own.
-    if (pendingStart_ && !pendingStart_->ownCount &&
+    if (pendingStart_ && pendingStart_->waits == PendingStart::Waits::PageFigure &&
         !same_estimate_inputs(pendingStart_->config, config)) {
         countForPendingStart();
     }
@@ -579,7 +601,7 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
 }
 
 void AppController::clearSolveMemoryEstimate() {
-    if (pendingStart_ && !pendingStart_->ownCount) {
+    if (pendingStart_ && pendingStart_->waits == PendingStart::Waits::PageFigure) {
         countForPendingStart();
     }
     deliverSolveMemoryEstimate(++estimateGeneration_, MemoryFigure{});
@@ -607,21 +629,22 @@ void AppController::deliverSolveMemoryEstimate(std::uint64_t generation, MemoryF
         estimatedConfig_.reset();
     }
     const MemoryFigure need = withMemoryMargin(figure);
-    const bool changed = need.bytes != solveRequiredMemoryBytes_ ||
-                         need.long_line_street != estimatedLineStreet_;
+    const bool changed =
+        need.bytes != solveRequiredMemoryBytes_ || need.long_line_street != estimatedLineStreet_;
     solveRequiredMemoryBytes_ = need.bytes;
     solveRequiredAtLeast_ = need.at_least;
     estimatedLineStreet_ = need.long_line_street;
     refreshMemoryTexts(changed, false);
     setRequiredMemoryCounting(false);
     // A start waiting for this spot goes on with its figure.
-    if (pendingStart_ && !pendingStart_->ownCount) {
+    if (pendingStart_ && pendingStart_->waits == PendingStart::Waits::PageFigure) {
         resumePendingStart(need);
     }
 }
 
 void AppController::deliverStartCount(std::uint64_t generation, MemoryFigure figure) {
-    if (!pendingStart_ || !pendingStart_->ownCount || generation != startCountGeneration_) {
+    if (!pendingStart_ || pendingStart_->waits != PendingStart::Waits::OwnCount ||
+        generation != startCountGeneration_) {
         return;
     }
     resumePendingStart(withMemoryMargin(figure));

@@ -35,6 +35,9 @@ struct ControllerEnvironment {
     // the session's own query answers.
     std::function<HandDistributionsResult(const SolveSession&, std::uint64_t node)>
         handDistributions;
+    // Runs a solve's worker on a thread of its own; when empty, a detached
+    // thread each (the session's own).
+    std::function<void(std::function<void()> worker)> solveWorkers;
 };
 
 }  // namespace quendal_app

@@ -127,16 +127,17 @@ double iteration_fraction(std::uint32_t iteration, std::uint32_t max_iterations)
     return std::clamp(fraction, 0.0, 0.999);
 }
 
-SolveSession::SolveSession()
-    : SolveSession([](std::function<void()> body) {
-          std::thread([body = std::move(body)] {
-              quendal::on_thread_start();
-              body();
-          }).detach();
-      }) {}
+SolveSession::SolveSession() : SolveSession(WorkerLauncher{}) {}
 
 SolveSession::SolveSession(WorkerLauncher launcher)
-    : launcher_(std::move(launcher)), gate_(std::make_shared<WorkerGate>()) {}
+    : launcher_(launcher ? std::move(launcher)
+                         : [](std::function<void()> body) {
+                               std::thread([body = std::move(body)] {
+                                   quendal::on_thread_start();
+                                   body();
+                               }).detach();
+                           }),
+      gate_(std::make_shared<WorkerGate>()) {}
 
 SolveSession::~SolveSession() {
     cancel();

@@ -28,7 +28,7 @@ public:
     // Runs a worker body on a thread of its own; throws when none can be started.
     using WorkerLauncher = std::function<void(std::function<void()>)>;
 
-    // Workers run on detached threads.
+    // Workers run on detached threads (also with an empty launcher).
     SolveSession();
     explicit SolveSession(WorkerLauncher launcher);
     // Cancels a running solve and waits until its worker has finished.
@@ -52,6 +52,10 @@ public:
     void reset();
     // True from start until the final report has been handed over.
     bool is_running() const { return running_.load(); }
+    // True when a start would not be refused: no solve runs, or the running
+    // one's final report is out (consumers that start again on it). Until
+    // then, wait for that report.
+    bool takes_start() const { return !running_.load() || final_report_out_.load(); }
     // Returns once no worker of this session is left.
     void wait_until_idle();
 

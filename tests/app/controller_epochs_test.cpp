@@ -8,15 +8,65 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <thread>
 
 using namespace quendal_app;
+
+namespace {
+
+// Solve workers that wait to begin while held (at most 20 s): a solve
+// started meanwhile runs for the controller, and its worker has done
+// nothing yet.
+class HeldWorkers {
+public:
+    void hold() { set(true); }
+    void release() { set(false); }
+
+    // For ControllerEnvironment::solveWorkers.
+    auto launcher() const {
+        return [state = state_](std::function<void()> worker) {
+            std::thread([state, worker = std::move(worker)] {
+                {
+                    std::unique_lock lock(state->mutex);
+                    state->changed.wait_for(lock, std::chrono::seconds(20),
+                                            [&] { return !state->held; });
+                }
+                worker();
+            }).detach();
+        };
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+    };
+    void set(bool held) {
+        {
+            const std::lock_guard lock(state_->mutex);
+            state_->held = held;
+        }
+        state_->changed.notify_all();
+    }
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace
 
 class ControllerEpochsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settingsDir_;
     QTemporaryDir dir_;
+
+    QUrl riverProject_;  // a studied river spot as the program saves it
 
     // Runs `onFinalising` on the GUI thread when the solve of `cfg` reports
     // that it finalises, then waits until the session is idle.
@@ -37,7 +87,16 @@ class ControllerEpochsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::isolateSettings(settingsDir_); }
+    void initTestCase() {
+        test::isolateSettings(settingsDir_);
+        riverProject_ = QUrl::fromLocalFile(dir_.filePath("river.tessavalproj"));
+        AppController solved(test::quietMachine());
+        solved.startSolveWithConfig(test::riverMap(20));
+        QTRY_COMPARE_WITH_TIMEOUT(solved.statusText(), QString("Done"), 20000);
+        solved.nodeActionStats(0);
+        solved.nodeSeatHandCombos(0, "OOP");
+        QVERIFY(solved.saveProject(riverProject_, {{"board", "KsQd7h4c2s"}}));
+    }
 
     void clearingWhileFinalisingKeepsNothing() {
         AppController c(test::quietMachine());
@@ -55,15 +114,7 @@ private slots:
     // A project loaded while a flop solve finalises: every query answers
     // exactly as in a controller that only loaded the project.
     void loadingWhileFinalisingAnswersFromTheLoadedTree() {
-        const QUrl file = QUrl::fromLocalFile(dir_.filePath("river.tessavalproj"));
-        {
-            AppController solved(test::quietMachine());
-            solved.startSolveWithConfig(test::riverMap(20));
-            QTRY_COMPARE_WITH_TIMEOUT(solved.statusText(), QString("Done"), 20000);
-            solved.nodeActionStats(0);
-            solved.nodeSeatHandCombos(0, "OOP");
-            QVERIFY(solved.saveProject(file, {{"board", "KsQd7h4c2s"}}));
-        }
+        const QUrl file = riverProject_;
         AppController reference(test::quietMachine());
         QVERIFY(reference.loadProject(file)["ok"].toBool());
 
@@ -77,6 +128,44 @@ private slots:
             QCOMPARE(c.treeNodeCount(), reference.treeNodeCount());
             QCOMPARE(test::resultText(c), test::resultText(reference));
         }
+    }
+
+    // A start that comes while a solve let go (cleared, or replaced by an
+    // opened project) still winds down is not refused: it waits for that
+    // solve's end, and then runs.
+    void aStartWaitsForASolveLetGo_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("cleared") << false;
+        QTest::newRow("an opened project") << true;
+    }
+
+    void aStartWaitsForASolveLetGo() {
+        QFETCH(bool, open);
+        HeldWorkers workers;
+        ControllerEnvironment env = test::quietMachine();
+        env.solveWorkers = workers.launcher();
+        AppController c(env);
+        workers.hold();
+        c.startSolveWithConfig(test::turnMap(2));
+        QTRY_VERIFY_WITH_TIMEOUT(c.running(), 20000);
+        if (open) {
+            QVERIFY(c.loadProject(riverProject_)["ok"].toBool());
+        } else {
+            c.clearResults();
+        }
+        // Its figure known, the start is judged at once.
+        c.requestSolveMemoryEstimate(test::riverMap(5));
+        QTRY_VERIFY_WITH_TIMEOUT(!c.solveRequiredMemoryCounting(), 20000);
+        QSignalSpy running(&c, &AppController::runningChanged);
+        c.startSolveWithConfig(test::riverMap(5));
+        QVERIFY(c.startPending());
+        QVERIFY(!c.running());
+        QCOMPARE(c.statusText(), QString("Starting..."));
+        workers.release();
+        QTRY_COMPARE_WITH_TIMEOUT(c.statusText(), QString("Done"), 20000);
+        QCOMPARE(c.resultIterations(), 5);
+        QCOMPARE(running.count(), 2);
+        QVERIFY(!c.resultsFromFile());
     }
 
     // Starting again on every fall of `running` is never refused, and
