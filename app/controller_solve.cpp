@@ -266,6 +266,18 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     if (applyNodeLocks) {
         need = withNodeLockMemory(need, config);
     }
+    // A count that stopped at the memory free when it began says only "at
+    // least": it decides a refusal, never a start. When more is free now
+    // (memory freed meanwhile), the spot is counted again up to that.
+    if (need.at_least && available != 0 && available > need.bytes) {
+        pendingStart_ = PendingStart{
+            cfg,         std::move(config), reSolve, linesUndecided, PendingStart::Waits::OwnCount,
+            std::nullopt};
+        countForPendingStart();
+        setProgress(0.0);
+        emit startPendingChanged();
+        return;
+    }
     if (need.bytes != 0 && available != 0 && available <= need.bytes) {
         setStatus(notEnoughMemoryStatus(need, available));
         return;

@@ -4,6 +4,7 @@
 #include "../core/scoped_env.h"
 #include "app/app_controller.h"
 #include "app/process_memory.h"
+#include "app/solve_config_map.h"
 #include "memory_group.h"
 #include "peak_resident.h"
 #include "session/node_lock_expansion.h"
@@ -13,6 +14,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using namespace quendal_app;
 using test::FakeMachine;
@@ -215,6 +218,49 @@ private slots:
         machine_.memory = PhysicalMemory{16 * kGiB, need + 1};
         c.refreshAvailableMemory();
         QCOMPARE(c.memoryShortfallText(), QString());
+    }
+
+    // Counted up to the memory free when the start was pressed, a spot
+    // beyond it is "at least" that much: a figure that decides a refusal,
+    // never a start. When more is free by the answer (another program has
+    // ended), the spot is counted again up to that, and judged whole.
+    void freeMemoryRisingDuringAStartsCount_data() {
+        QTest::addColumn<double>("risesTo");  // of the spot's need
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("still short of the spot") << 0.8 << false;
+        QTest::newRow("enough for the spot") << 2.0 << true;
+    }
+
+    void freeMemoryRisingDuringAStartsCount() {
+        QFETCH(double, risesTo);
+        QFETCH(bool, runs);
+        QVariantMap spot = test::wideTurnMap();
+        spot["oop_range"] = spot["ip_range"] = hugeFlopMap()["oop_range"];
+        const std::uint64_t need = AppController::withMemoryMargin(
+            SolveSession::estimate_solve_memory(buildSolveConfig(spot, nullptr, 4), nullptr)
+                ->total_bytes);
+        auto available = std::make_shared<std::atomic<std::uint64_t>>(need / 4);
+        auto counts = std::make_shared<std::atomic<int>>(0);
+        ControllerEnvironment env = machine_.environment();
+        env.memory = [available] {
+            return std::optional<PhysicalMemory>(PhysicalMemory{16 * kGiB, available->load()});
+        };
+        env.estimate = [=](const SolveConfig& config, std::uint64_t limit,
+                           const std::atomic<bool>* stop, std::string* error) {
+            auto figure = SolveSession::estimate_solve_memory(config, error, limit, stop);
+            ++*counts;
+            available->store(static_cast<std::uint64_t>(double(need) * risesTo));
+            return figure;
+        };
+        AppController c(env);
+        c.startSolveWithConfig(spot);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.startPending(), 20000);
+        QCOMPARE(counts->load(), 2);
+        QCOMPARE(c.running(), runs);
+        if (!runs) {
+            QVERIFY2(c.statusText().startsWith("Not enough memory: "), qPrintable(c.statusText()));
+        }
+        c.clearResults();
     }
 
     // The refusal's figures: what a person reads, never a lower bound a byte
