@@ -380,11 +380,15 @@ private slots:
             }
         }
         QTRY_VERIFY(c_->resultsAhead().idle());
-        if (!allocated_bytes()) {
+        if (!allocated_bytes() || !resident_memory_bytes()) {
             QSKIP("The heap in use cannot be read");  // the study ran all the same
         }
         const std::uint64_t back = c_->resultsReclaimableMemoryBytes();
         const std::uint64_t held = *allocated_bytes();
+        // What letting go frees is read apart from the program's own count:
+        // the resident size, once the free pages are handed back.
+        release_free_heap();
+        const std::uint64_t residentHeld = *resident_memory_bytes();
         const double counted = double(c_->nodeCachesBytes() - countedBefore);
         const double grown = double(held) - double(before);
         const double slack = grown / 8 + (64 << 10);
@@ -393,12 +397,14 @@ private slots:
             qPrintable(
                 QString("the caches count %1 MB for %2 MB").arg(counted / 1e6).arg(grown / 1e6)));
         c_->clearResults();
-        const double freed = double(held) - double(*allocated_bytes());
+        release_free_heap();
+        const double freed = double(residentHeld) - double(*resident_memory_bytes());
         // Within a margin both ways: the start leaves a little behind that
-        // no result holds (its threads' own), and the caches' count is an
-        // estimate.
+        // no result holds (its threads' own), the caches' count is an
+        // estimate, and a page that still holds a block in use stays.
+        const double margin = freed / 16 + (1 << 20);
         QVERIFY2(
-            double(back) <= freed + (1 << 20) && double(back) >= freed - freed / 16 - (1 << 20),
+            double(back) <= freed + margin && double(back) >= freed - margin,
             qPrintable(QString("gives back %1 MB, frees %2 MB").arg(back / 1e6).arg(freed / 1e6)));
     }
 

@@ -537,20 +537,27 @@ private slots:
     }
 
     // The quick judgement of the lines leaves these spots to the bound: a
-    // start waits for the count, which judges them as the build does.
+    // start waits for the count, which judges them as the build does, also
+    // where the free memory is unknown.
     void aStartOfLinesLeftUndecided_data() {
         QTest::addColumn<QVariantMap>("cfg");
+        QTest::addColumn<bool>("memoryKnown");
         QTest::addColumn<QString>("status");
-        QTest::newRow("52 in a line") << test::boundedTurnMap() << "Not enough memory: ";
-        QTest::newRow("too many on the river")
-            << test::manySizesTurnMap()
-            << "Not ready: the river sizes give too many bets and raises (more than 200 in one "
-               "line)";
+        const QString tooMany =
+            "Not ready: the river sizes give too many bets and raises (more than 200 in one line)";
+        QTest::newRow("52 in a line") << test::boundedTurnMap() << true << "Not enough memory: ";
+        QTest::newRow("too many on the river") << test::manySizesTurnMap() << true << tooMany;
+        QTest::newRow("too many, free memory unknown")
+            << test::manySizesTurnMap() << false << tooMany;
     }
 
     void aStartOfLinesLeftUndecided() {
         QFETCH(QVariantMap, cfg);
+        QFETCH(bool, memoryKnown);
         QFETCH(QString, status);
+        if (!memoryKnown) {
+            machine_.memory.reset();
+        }
         AppController c(machine_.environment());
         QVERIFY(c.spotTextErrors(cfg).value("betting_line_undecided").toBool());
         c.startSolveWithConfig(cfg);
