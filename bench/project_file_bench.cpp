@@ -4,7 +4,8 @@
 //
 //   project_file_bench [REPEATS] [THREADS] [SPOT] [PROJECT_PATH]
 //
-// SPOT is `small`, `large`, `all` (the default: both), `studied` or `long`:
+// SPOT is `small`, `large`, `all` (the default: both), `studied`, `long` or
+// `aside`:
 // - small: Ks 7h 2d, pot 100, stack 100, OOP "QQ+, AKs, KQs, 77, 22", IP
 //   "JJ-TT, AQs, K9s, 76s", a 33% bet and a 100% raise for both seats on
 //   every street, 50 iterations (282,206 nodes, about 78 MB);
@@ -30,6 +31,11 @@
 //   every studied node was shown in it, how many of the studied nodes the
 //   file shows with the answers of the study, and the time to save the
 //   opened project again (and whether that gives the same bytes).
+// - aside: the long study alone, of the first NODES decision nodes (the
+//   fourth argument, default 300), not saved. Its line gives the entries the
+//   caches' budget let go that the study set aside, the size of their file,
+//   and what the study grew the used bytes of the file system under the
+//   cache folder by, read while the program holds them.
 // Each spot is solved once; the root's queries are asked first, as the
 // results page does before a save. Each open goes into a fresh controller.
 // Then the file is opened once more into the controller that holds the
@@ -43,12 +49,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +65,8 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <vector>
 
 namespace {
@@ -427,6 +437,94 @@ bool runLong(QCoreApplication& app, int repeats, int threads, const QString& pat
     return saved && opened && same == int(studied.size()) && identical;
 }
 
+// The bytes in use on the file system holding `path`, or its nearest folder
+// that exists.
+double usedMb(QString path) {
+    struct statfs fileSystem {};
+    while (::statfs(QFile::encodeName(path).constData(), &fileSystem) != 0) {
+        if (path == "/" || path.isEmpty()) {
+            return -1;
+        }
+        path = QFileInfo(path).path();
+    }
+    return static_cast<double>(fileSystem.f_blocks - fileSystem.f_bfree) *
+           static_cast<double>(fileSystem.f_bsize) / 1e6;
+}
+
+// The file the program sets entries aside in: one of its open descriptors
+// to a file without a name in the cache or the temporary folder; "" when
+// there is none.
+QString asideFile() {
+    const QStringList folders{QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                              QDir::tempPath()};
+    for (const QFileInfo& fd :
+         QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System)) {
+        const QString target = fd.symLinkTarget();
+        for (const QString& folder : folders) {
+            if (target.startsWith(folder + '/') && target.endsWith(" (deleted)")) {
+                return fd.filePath();
+            }
+        }
+    }
+    return {};
+}
+
+// The texts of a file of entries set aside: JSON values one after another.
+int asideEntries(const QString& file) {
+    QFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    int entries = 0, depth = 0;
+    bool inString = false, escaped = false;
+    for (QByteArray chunk; !(chunk = f.read(1 << 24)).isEmpty();) {
+        for (const char c : chunk) {
+            if (escaped) {
+                escaped = false;
+            } else if (inString) {
+                escaped = c == '\\';
+                inString = c != '"';
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                entries += depth++ == 0 ? 1 : 0;
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
+        }
+    }
+    return entries;
+}
+
+// The long spot's first `count` decision nodes asked the six queries, not
+// saved: what the study set aside, and the cache folder's file system.
+bool runAside(QCoreApplication& app, int count, int threads) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const double usedBefore = usedMb(cache);
+    quendal_app::AppController controller;
+    solve(app, controller, longStudyMap(threads));
+    int studied = 0;
+    QElapsedTimer studying;
+    studying.start();
+    for (int n = 0; n < controller.treeNodeCount() && studied < count; ++n) {
+        if (controller.nodeMeta(n).value("nodeType").toString() == "decision") {
+            nodeAnswers(controller, n);
+            ++studied;
+        }
+    }
+    const qint64 studyMs = studying.elapsed();
+    const QString aside = asideFile();
+    struct stat asideInfo {};
+    const bool asideSeen = !aside.isEmpty() && ::stat(QFile::encodeName(aside), &asideInfo) == 0;
+    std::printf(
+        "{\"spot\":\"aside\",\"nodes\":%d,\"studied\":%d,\"study_ms\":%lld,"
+        "\"aside_entries\":%d,\"aside_mb\":%.1f,\"cache_fs_growth_mb\":%.1f}\n",
+        controller.treeNodeCount(), studied, static_cast<long long>(studyMs), asideEntries(aside),
+        asideSeen ? static_cast<double>(asideInfo.st_size) / 1e6 : 0.0, usedMb(cache) - usedBefore);
+    std::fflush(stdout);
+    return studied == count;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -435,6 +533,9 @@ int main(int argc, char** argv) {
     const int repeats = std::max(1, argc > 1 ? std::atoi(argv[1]) : 5);
     const int threads = argc > 2 ? std::atoi(argv[2]) : 8;
     const std::string which = argc > 3 ? argv[3] : "all";
+    if (which == "aside") {
+        return runAside(app, argc > 4 ? std::atoi(argv[4]) : 300, threads) ? 0 : 1;
+    }
     if (which == "studied" || which == "long") {
         QTemporaryDir dir;
         const QString path = argc > 4
@@ -451,7 +552,8 @@ int main(int argc, char** argv) {
     if (spots.empty() || (argc > 4 && spots.size() > 1)) {
         std::fprintf(stderr,
                      "usage: project_file_bench [REPEATS] [THREADS] [small|large|all|studied|long] "
-                     "[PROJECT_PATH, with one spot]\n");
+                     "[PROJECT_PATH, with one spot]\n"
+                     "       project_file_bench REPEATS THREADS aside [NODES]\n");
         return 2;
     }
     QTemporaryDir dir;

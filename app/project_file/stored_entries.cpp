@@ -1,5 +1,7 @@
 #include "app/project_file/stored_entries.h"
 
+#include "app/project_file/file_storage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,10 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <new>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace quendal_app {
@@ -42,12 +42,6 @@ std::optional<QByteArray> readWholeAt(int fd, qint64 offset, qint64 length) {
         done += n;
     }
     return text;
-}
-
-// A file system whose files are memory (shared memory charged to the
-// program that writes them), not disk.
-bool heldInMemory(const struct statfs& fileSystem) {
-    return fileSystem.f_type == TMPFS_MAGIC || fileSystem.f_type == RAMFS_MAGIC;
 }
 
 }  // namespace
@@ -156,8 +150,7 @@ std::shared_ptr<StoredTextAside> StoredTextAside::create(const QString& folder) 
         }
         ::unlink(name.constData());
     }
-    struct statfs fileSystem {};
-    if (::fstatfs(fd, &fileSystem) != 0 || heldInMemory(fileSystem)) {
+    if (storageOfFile(fd) != FileStorage::Disk) {
         ::close(fd);
         return nullptr;
     }

@@ -92,9 +92,10 @@ private:
 // program, however that ends.
 class StoredTextAside final : public StoredText {
 public:
-    // In `folder`; null when no such file can be made there, or the folder
-    // is held in memory (a file there would take the memory it is meant to
-    // spare, outside every count).
+    // In `folder`; null when no such file can be made there, or when the
+    // file is not known to be kept on a disk: one held in memory (a tmpfs,
+    // or an overlay whose upper layer is one) would take the memory it is
+    // meant to spare, outside every count.
     static std::shared_ptr<StoredTextAside> create(const QString& folder);
     ~StoredTextAside() override;
     StoredTextAside(const StoredTextAside&) = delete;

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <linux/magic.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -202,16 +203,44 @@ private slots:
         QVERIFY(holders(path("held as.tessavalproj")).isEmpty());
     }
 
-    // What a study sets aside for a save is never put in a folder held in
-    // memory, where it would take the memory it spares, outside every count.
+    // What a study sets aside for a save is put on a disk only: never in a
+    // folder held in memory, where it would take the memory it spares,
+    // outside every count, nor in an overlay whose upper layer is one.
+    void nothingSetAsideInMemory_data() {
+        QTest::addColumn<bool>("overlay");
+        QTest::addColumn<bool>("inMemory");  // the folder, or the overlay's upper layer
+        QTest::newRow("a tmpfs") << false << true;
+        QTest::newRow("an overlay on a tmpfs") << true << true;
+        QTest::newRow("an overlay on a disk") << true << false;
+    }
+
     void nothingSetAsideInMemory() {
-        struct statfs shm {};
-        if (::statfs("/dev/shm", &shm) != 0 || shm.f_type != TMPFS_MAGIC) {
-            QSKIP("no folder held in memory here");
+        QFETCH(bool, overlay);
+        QFETCH(bool, inMemory);
+        QTemporaryDir layer((inMemory ? QString("/dev/shm") : QDir::tempPath()) +
+                            "/tessaval-aside-test-XXXXXX");
+        struct statfs fileSystem {};
+        if (::statfs(QFile::encodeName(layer.path()).constData(), &fileSystem) != 0 ||
+            (fileSystem.f_type == TMPFS_MAGIC) != inMemory) {
+            QSKIP("no such folder here");
         }
-        QTemporaryDir inMemory("/dev/shm/tessaval-aside-test-XXXXXX");
-        QVERIFY(inMemory.isValid());
-        QVERIFY(!StoredTextAside::create(inMemory.path()));
+        QTemporaryDir merged;  // mounted over itself, its lower layer
+        const QByteArray where = QFile::encodeName(merged.path());
+        const QByteArray options = "lowerdir=" + where +
+                                   ",upperdir=" + QFile::encodeName(layer.filePath("upper")) +
+                                   ",workdir=" + QFile::encodeName(layer.filePath("work"));
+        if (overlay &&
+            !(QDir(layer.path()).mkdir("upper") && QDir(layer.path()).mkdir("work") &&
+              ::mount("overlay", where.constData(), "overlay", 0, options.constData()) == 0)) {
+            QSKIP("no overlay can be mounted here");
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (overlay) {
+                ::umount2(where.constData(), MNT_DETACH);
+            }
+        });
+        QCOMPARE(StoredTextAside::create(overlay ? merged.path() : layer.path()) != nullptr,
+                 !inMemory);
     }
 
     // Saved over itself, however much the text before the results grows or
