@@ -1,6 +1,7 @@
 // Solve epochs: a result cleared or replaced while its solve finishes never
 // comes back, and `running` settles whatever the user does when.
 #include "app/app_controller.h"
+#include "held_workers.h"
 #include "quiet_machine.h"
 #include "result_text.h"
 #include "solve_maps.h"
@@ -8,57 +9,9 @@
 
 #include <QSignalSpy>
 #include <QtTest>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <random>
-#include <thread>
 
 using namespace quendal_app;
-
-namespace {
-
-// Solve workers that wait to begin while held (at most 20 s): a solve
-// started meanwhile runs for the controller, and its worker has done
-// nothing yet.
-class HeldWorkers {
-public:
-    void hold() { set(true); }
-    void release() { set(false); }
-
-    // For ControllerEnvironment::solveWorkers.
-    auto launcher() const {
-        return [state = state_](std::function<void()> worker) {
-            std::thread([state, worker = std::move(worker)] {
-                {
-                    std::unique_lock lock(state->mutex);
-                    state->changed.wait_for(lock, std::chrono::seconds(20),
-                                            [&] { return !state->held; });
-                }
-                worker();
-            }).detach();
-        };
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool held = false;
-    };
-    void set(bool held) {
-        {
-            const std::lock_guard lock(state_->mutex);
-            state_->held = held;
-        }
-        state_->changed.notify_all();
-    }
-    std::shared_ptr<State> state_ = std::make_shared<State>();
-};
-
-}  // namespace
 
 class ControllerEpochsTest : public QObject {
     Q_OBJECT
@@ -141,7 +94,7 @@ private slots:
 
     void aStartWaitsForASolveLetGo() {
         QFETCH(bool, open);
-        HeldWorkers workers;
+        test::HeldWorkers workers;
         ControllerEnvironment env = test::quietMachine();
         env.solveWorkers = workers.launcher();
         AppController c(env);

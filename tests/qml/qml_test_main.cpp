@@ -7,6 +7,7 @@
 #include "fake_controller.h"
 #include "fake_updates.h"
 #include "held_estimates.h"
+#include "held_workers.h"
 #include "shipped_translation.h"
 #include "test_translator.h"
 
@@ -31,6 +32,17 @@ public:
     quendal_app::test::HeldEstimates estimates;
     Q_INVOKABLE void hold() { estimates.hold(); }
     Q_INVOKABLE void release() { estimates.release(); }
+};
+
+// The real controller's solve workers, held back while a test says so: a
+// solve started then runs for the controller, its worker not yet begun.
+class WorkerLatch : public QObject {
+    Q_OBJECT
+
+public:
+    quendal_app::test::HeldWorkers workers;
+    Q_INVOKABLE void hold() { workers.hold(); }
+    Q_INVOKABLE void release() { workers.release(); }
 };
 
 // Files changed as another program changes them: written over in place,
@@ -73,6 +85,7 @@ public slots:
         languageManager_ = std::make_unique<quendal_app::LanguageManager>(engine);
         quendal_app::ControllerEnvironment environment;
         environment.estimate = estimateLatch_.estimates.estimate();
+        environment.solveWorkers = workerLatch_.workers.launcher();
         controller_ = std::make_unique<quendal_app::AppController>(environment);
         QObject::connect(languageManager_.get(),
                          &quendal_app::LanguageManager::currentLanguageChanged, controller_.get(),
@@ -82,6 +95,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("appController"),
                                                   controller_.get());
         engine->rootContext()->setContextProperty(QStringLiteral("estimateLatch"), &estimateLatch_);
+        engine->rootContext()->setContextProperty(QStringLiteral("workerLatch"), &workerLatch_);
         engine->rootContext()->setContextProperty(QStringLiteral("fileEditor"), &fileEditor_);
         // A folder of this run for the files a test writes.
         const QString files = settingsDir_.path() + QStringLiteral("/files");
@@ -104,6 +118,7 @@ public slots:
 
     void cleanupTestCase() {
         estimateLatch_.release();
+        workerLatch_.release();
         controller_.reset();
         languageManager_.reset();
     }
@@ -129,6 +144,7 @@ private:
 
     QTemporaryDir settingsDir_;
     EstimateLatch estimateLatch_;
+    WorkerLatch workerLatch_;
     FileEditor fileEditor_;
     std::unique_ptr<quendal_app::LanguageManager> languageManager_;
     std::unique_ptr<quendal_app::AppController> controller_;

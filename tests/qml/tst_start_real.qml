@@ -8,7 +8,8 @@ import Tessaval
 // being counted, Escape drops the waiting start, and the answer starts the
 // solve; "Continue to Solve" starts as F5 does. A waiting start that never
 // runs settles its row and shows nothing of the held result. A start after a
-// finished run draws its ring from nothing.
+// finished run draws its ring from nothing, and one after New Solve waits
+// for the solve it let go.
 TestCase {
     id: testCase
     name: "StartReal"
@@ -60,6 +61,7 @@ TestCase {
 
     function cleanup() {
         estimateLatch.release()
+        workerLatch.release()
         waitForTheStart()
     }
 
@@ -126,6 +128,31 @@ TestCase {
         waitForTheStart()
         compare(appController.statusText, "Done")
         compare(appController.lastSolveConfig.effective_stack, 30)
+    }
+
+    // A new project while a solve is running (its worker held back, so that
+    // it still winds down), then Start Solve: the start waits for that
+    // solve's end with the window answering, and then runs. Nothing says
+    // "Already running" and the run's row does not read "Failed".
+    function test_aStartAfterANewProjectWaitsForTheSolveLetGo() {
+        openSetup()
+        workerLatch.hold()
+        keyClick(Qt.Key_F5)
+        tryVerify(function () { return appController.running }, 20000)
+        openSetup()
+        verify(!appController.running)
+        keySequence("Ctrl+3")
+        mouseClick(item("startButton", solvePage))
+        verify(appController.startPending)
+        verify(!appController.running)
+        compare(item("statusLine", solvePage).text, "Starting solver…")
+        const runStatus = function () { return solvePage.runHistoryModel.get(0).status }
+        compare(runStatus(), "Running")
+        workerLatch.release()
+        waitForTheStart()
+        compare(appController.statusText, "Done")
+        compare(appController.resultIterations, 10)
+        compare(runStatus(), "Completed")
     }
 
     // The ring of a finished run is full; the next start's first frame shows
