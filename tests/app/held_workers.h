@@ -3,48 +3,24 @@
 // controller while its worker has done nothing yet.
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
+#include "hold_back.h"
+
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <thread>
 
 namespace quendal_app::test {
 
-class HeldWorkers {
+class HeldWorkers : public HoldBack {
 public:
-    void hold() { set(true); }
-    void release() { set(false); }
-
     // For ControllerEnvironment::solveWorkers.
     auto launcher() const {
-        return [state = state_](std::function<void()> worker) {
-            std::thread([state, worker = std::move(worker)] {
-                {
-                    std::unique_lock lock(state->mutex);
-                    state->changed.wait_for(lock, std::chrono::seconds(20),
-                                            [&] { return !state->held; });
-                }
+        return [latch = HoldBack(*this)](std::function<void()> worker) {
+            std::thread([latch, worker = std::move(worker)] {
+                latch.wait();
                 worker();
             }).detach();
         };
     }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool held = false;
-    };
-    void set(bool held) {
-        {
-            const std::lock_guard lock(state_->mutex);
-            state_->held = held;
-        }
-        state_->changed.notify_all();
-    }
-    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace quendal_app::test
