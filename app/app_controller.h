@@ -332,6 +332,9 @@ private:
     // counted again unless known); startPendingChanged follows it when it
     // no longer waits.
     void resumePendingStart(std::optional<MemoryFigure> answered);
+    // The start waits, as `start` says, from its first frame.
+    struct PendingStart;
+    void waitToStart(PendingStart start);
     // The waiting start's spot is counted for it alone.
     void countForPendingStart();
     // What a start may take: the free memory and what the held result gives

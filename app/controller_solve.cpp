@@ -202,6 +202,13 @@ void AppController::resumePendingStart(std::optional<MemoryFigure> answered) {
     }
 }
 
+void AppController::waitToStart(PendingStart start) {
+    pendingStart_ = std::move(start);
+    // Nothing of the last run is this start's progress.
+    setProgress(0.0);
+    emit startPendingChanged();
+}
+
 void AppController::countForPendingStart() {
     // Counting stops past the free memory, so a spot of any size costs at
     // most what one that fits costs.
@@ -222,11 +229,8 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     // winds down holds memory and the session: the start waits for its end,
     // with the window answering, instead of being refused.
     if (!session_.takes_start()) {
-        pendingStart_ = PendingStart{
-            cfg,     std::move(config), reSolve, linesUndecided, PendingStart::Waits::LetGoSolve,
-            answered};
-        setProgress(0.0);
-        emit startPendingChanged();
+        waitToStart({cfg, std::move(config), reSolve, linesUndecided,
+                     PendingStart::Waits::LetGoSolve, answered});
         return;
     }
     // The need of this very configuration, measured against what is free
@@ -241,20 +245,13 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     if (!answered) {
         // Counted off the window's thread: the spot the set-up page's
         // estimate counts is not counted again, any other apart from it.
-        // Nothing of the last run is this start's progress.
         const bool onItsWay =
             estimateOnItsWay_ && same_estimate_inputs(requestedEstimateConfig_, config);
-        pendingStart_ = PendingStart{cfg,
-                                     std::move(config),
-                                     reSolve,
-                                     linesUndecided,
-                                     PendingStart::Waits::PageFigure,
-                                     std::nullopt};
+        waitToStart({cfg, std::move(config), reSolve, linesUndecided,
+                     PendingStart::Waits::PageFigure, std::nullopt});
         if (!onItsWay) {
             countForPendingStart();
         }
-        setProgress(0.0);
-        emit startPendingChanged();
         return;
     }
     // The count judged the lines as the build does.
@@ -270,12 +267,9 @@ void AppController::startChecked(const QVariantMap& cfg, SolveConfig config, boo
     // least": it decides a refusal, never a start. When more is free now
     // (memory freed meanwhile), the spot is counted again up to that.
     if (need.at_least && available != 0 && available > need.bytes) {
-        pendingStart_ = PendingStart{
-            cfg,         std::move(config), reSolve, linesUndecided, PendingStart::Waits::OwnCount,
-            std::nullopt};
+        waitToStart({cfg, std::move(config), reSolve, linesUndecided, PendingStart::Waits::OwnCount,
+                     std::nullopt});
         countForPendingStart();
-        setProgress(0.0);
-        emit startPendingChanged();
         return;
     }
     if (need.bytes != 0 && available != 0 && available <= need.bytes) {

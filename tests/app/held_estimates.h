@@ -6,10 +6,15 @@
 #include "hold_back.h"
 #include "session/solve_session.h"
 
+#include <utility>
+
 namespace quendal_app::test {
 
 class HeldEstimates : public HoldBack {
 public:
+    // Held by `latch` (copies share it), or by a latch of its own.
+    explicit HeldEstimates(HoldBack latch = {}) : HoldBack(std::move(latch)) {}
+
     // For ControllerEnvironment::estimate.
     auto estimate() const {
         return [latch = HoldBack(*this)](const SolveConfig& config, std::uint64_t limitBytes,

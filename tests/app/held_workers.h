@@ -7,11 +7,15 @@
 
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace quendal_app::test {
 
 class HeldWorkers : public HoldBack {
 public:
+    // Held by `latch` (copies share it), or by a latch of its own.
+    explicit HeldWorkers(HoldBack latch = {}) : HoldBack(std::move(latch)) {}
+
     // For ControllerEnvironment::solveWorkers.
     auto launcher() const {
         return [latch = HoldBack(*this)](std::function<void()> worker) {

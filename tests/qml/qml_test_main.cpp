@@ -24,25 +24,16 @@
 
 Q_IMPORT_QML_PLUGIN(TessavalPlugin)
 
-// The real controller's memory estimates, held back while a test says so.
-class EstimateLatch : public QObject {
+// Work of the real controller held back while a test says so: its memory
+// estimates (`estimateLatch`), or its solve workers (`workerLatch`: a solve
+// started then runs for the controller, its worker not yet begun).
+class Latch : public QObject {
     Q_OBJECT
 
 public:
-    quendal_app::test::HeldEstimates estimates;
-    Q_INVOKABLE void hold() { estimates.hold(); }
-    Q_INVOKABLE void release() { estimates.release(); }
-};
-
-// The real controller's solve workers, held back while a test says so: a
-// solve started then runs for the controller, its worker not yet begun.
-class WorkerLatch : public QObject {
-    Q_OBJECT
-
-public:
-    quendal_app::test::HeldWorkers workers;
-    Q_INVOKABLE void hold() { workers.hold(); }
-    Q_INVOKABLE void release() { workers.release(); }
+    quendal_app::test::HoldBack latch;
+    Q_INVOKABLE void hold() { latch.hold(); }
+    Q_INVOKABLE void release() { latch.release(); }
 };
 
 // Files changed as another program changes them: written over in place,
@@ -84,8 +75,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         languageManager_ = std::make_unique<quendal_app::LanguageManager>(engine);
         quendal_app::ControllerEnvironment environment;
-        environment.estimate = estimateLatch_.estimates.estimate();
-        environment.solveWorkers = workerLatch_.workers.launcher();
+        environment.estimate = quendal_app::test::HeldEstimates(estimateLatch_.latch).estimate();
+        environment.solveWorkers = quendal_app::test::HeldWorkers(workerLatch_.latch).launcher();
         controller_ = std::make_unique<quendal_app::AppController>(environment);
         QObject::connect(languageManager_.get(),
                          &quendal_app::LanguageManager::currentLanguageChanged, controller_.get(),
@@ -143,8 +134,8 @@ private:
     }
 
     QTemporaryDir settingsDir_;
-    EstimateLatch estimateLatch_;
-    WorkerLatch workerLatch_;
+    Latch estimateLatch_;
+    Latch workerLatch_;
     FileEditor fileEditor_;
     std::unique_ptr<quendal_app::LanguageManager> languageManager_;
     std::unique_ptr<quendal_app::AppController> controller_;
