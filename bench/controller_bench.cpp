@@ -282,9 +282,7 @@ int main(int argc, char** argv) {
             const bool last = delay.startsWith("final+");
             const QVariantMap cfg = configMap(*spot, threads, last ? 2 : 1000);
             cancelAndClose(cfg, delay);
-            if (last) {
-                clearAndStart(cfg, delay);
-            }
+            clearAndStart(cfg, delay);
         }
         return 0;
     }
